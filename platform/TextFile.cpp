@@ -1,0 +1,201 @@
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace platform {
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F.  Unused slots map to
+// the C1 control of the same number, as the platform's own table does.
+constexpr char16_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+QString decodeWindows1252(const QByteArray& bytes) {
+  QString out(bytes.size(), Qt::Uninitialized);
+  QChar* d = out.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    d[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kHigh1252[b - 0x80]) : QChar(b);
+  }
+  return out;
+}
+
+QByteArray encodeWindows1252(const QString& text) {
+  QByteArray out(text.size(), Qt::Uninitialized);
+  char* d = out.data();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char16_t c = text[i].unicode();
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      d[i] = static_cast<char>(c);
+      continue;
+    }
+    char mapped = '?';
+    for (int k = 0; k < 32; ++k)
+      if (kHigh1252[k] == c) {
+        mapped = static_cast<char>(0x80 + k);
+        break;
+      }
+    d[i] = mapped;
+  }
+  return out;
+}
+
+QString decodeText(const QByteArray& bytes, Encoding* detected, bool* bom) {
+  bool hasBom = bytes.startsWith("\xEF\xBB\xBF");
+  QByteArrayView body(bytes);
+  if (hasBom) body = body.sliced(3);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(body);
+  if (!utf8.hasError()) {
+    if (detected) *detected = Encoding::Utf8;
+    if (bom) *bom = hasBom;
+    return text;
+  }
+  if (detected) *detected = Encoding::Windows1252;
+  if (bom) *bom = false;
+  return decodeWindows1252(bytes);
+}
+
+QByteArray encodeText(const QString& text, Encoding encoding) {
+  return encoding == Encoding::Utf8 ? text.toUtf8() : encodeWindows1252(text);
+}
+
+std::optional<TextFileContent> readTextFile(const QString& path, QString* error) {
+  QFile f(path);
+  if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
+    if (error) *error = QFileInfo(path).isDir() ? QStringLiteral("is a folder") : f.errorString();
+    return std::nullopt;
+  }
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFile::NoError) {
+    if (error) *error = f.errorString();
+    return std::nullopt;
+  }
+  TextFileContent c;
+  c.text = decodeText(bytes, &c.encoding, &c.utf8Bom);
+  c.lineBreaks = detectLineBreaks(c.text);
+  return c;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  if (f.write(data) != data.size()) {
+    if (error) *error = f.errorString();
+    f.cancelWriting();
+    return false;
+  }
+  if (!f.commit()) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool writeTextFile(const QString& path, const QString& text, Encoding encoding, bool utf8Bom,
+                   QString* error) {
+  QByteArray data = encodeText(text, encoding);
+  if (encoding == Encoding::Utf8 && utf8Bom) data.prepend("\xEF\xBB\xBF");
+  return writeFileAtomically(path, data, error);
+}
+
+bool appendTextFile(const QString& path, const QString& text) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  QByteArray data = text.toUtf8();
+  return f.write(data) == data.size();
+}
+
+LineBreaks detectLineBreaks(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\n')) return LineBreaks::Lf;
+    if (text[i] == QLatin1Char('\r'))
+      return (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ? LineBreaks::CrLf
+                                                                        : LineBreaks::Cr;
+  }
+  return LineBreaks::CrLf;
+}
+
+QString lineBreakText(LineBreaks style) {
+  switch (style) {
+    case LineBreaks::Lf: return QStringLiteral("\n");
+    case LineBreaks::Cr: return QStringLiteral("\r");
+    default: return QStringLiteral("\r\n");
+  }
+}
+
+QString convertLineBreaks(const QString& text, LineBreaks style) {
+  const QString brk = lineBreakText(style);
+  QString out;
+  out.reserve(text.size() + text.size() / 32);
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    QChar c = text[i];
+    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+    out.append(QStringView(text).sliced(start, i - start));
+    out.append(brk);
+    if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+    start = i + 1;
+  }
+  out.append(QStringView(text).sliced(start));
+  return out;
+}
+
+QString toCrLf(const QString& text) {
+  // Most texts are already CR LF throughout; leave them be without copying.
+  bool clean = true;
+  for (qsizetype i = 0; i < text.size() && clean; ++i) {
+    if (text[i] == QLatin1Char('\r'))
+      clean = i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') && (++i, true);
+    else if (text[i] == QLatin1Char('\n'))
+      clean = false;
+  }
+  return clean ? text : convertLineBreaks(text, LineBreaks::CrLf);
+}
+
+QStringList splitLines(const QString& text) {
+  QStringList lines;
+  LineInput in(text);
+  while (!in.atEnd()) lines.append(in.readLine());
+  return lines;
+}
+
+LineInput::LineInput(const QString& text) : text_(text) {}
+
+bool LineInput::open(const QString& path) {
+  auto content = readTextFile(path);
+  if (!content) return false;
+  text_ = content->text;
+  pos_ = 0;
+  return true;
+}
+
+bool LineInput::atEnd() const { return pos_ >= text_.size(); }
+
+QString LineInput::readLine() {
+  qsizetype start = pos_;
+  while (pos_ < text_.size() && text_[pos_] != QLatin1Char('\r') && text_[pos_] != QLatin1Char('\n'))
+    ++pos_;
+  QString line = text_.mid(start, pos_ - start);
+  if (pos_ < text_.size()) {
+    if (text_[pos_] == QLatin1Char('\r') && pos_ + 1 < text_.size() && text_[pos_ + 1] == QLatin1Char('\n'))
+      pos_ += 2;
+    else
+      ++pos_;
+  }
+  return line;
+}
+
+}  // namespace platform
