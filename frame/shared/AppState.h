@@ -1,0 +1,33 @@
+#pragma once
+// The suite's program-wide state that the shared routines of the frame need:
+// the debug flag, the status text, the INI selection and the document
+// windows' module flags.  One lives in the application object; a test makes
+// its own.
+
+#include <QString>
+#include <functional>
+
+struct IniSelection {
+  QString section;
+  QString file;
+  bool selected = false;
+};
+
+struct AppState {
+  // Set once at start-up from General\DebugMode (on unless it reads "0").
+  bool debugMode = false;
+
+  // The frame's status-bar panel "Bar": the text it shows and who paints it.
+  QString statusText;
+  std::function<void(const QString&)> statusSink;
+
+  IniSelection ini;
+
+  // Module flags of the document windows.
+  bool AltDown = false;
+  bool CtrlDown = false;
+  bool ShiftDown = false;
+  bool SkipNextRefresh = false;
+  bool RefreshCancelled = false;
+  bool beginner = false;
+};
