@@ -31,6 +31,8 @@ struct RegValue {
   static RegValue dword(quint32 value);
   static RegValue binary(const QByteArray& bytes);
   quint32 toDword() const;
+
+  bool operator==(const RegValue& other) const = default;
 };
 
 class Registry {

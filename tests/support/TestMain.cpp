@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The program folder of every test is filled from the data in the source tree.
+  if (qEnvironmentVariableIsEmpty("TESSARIN_DATA_DIR")) qputenv("TESSARIN_DATA_DIR", TESSARIN_SOURCE_DATA);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarin 97"));

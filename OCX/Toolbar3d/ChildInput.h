@@ -1,0 +1,57 @@
+#pragma once
+// What the bar's child controls share: the mouse and shift codes their events
+// carry, coordinates in twips, and the drag of a part between bars.
+
+#include <QMimeData>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+namespace kestova {
+
+// Drag states, as the events pass them.
+enum DragState : qint16 { vbEnter = 0, vbLeave = 1, vbOver = 2 };
+
+// What is being dragged: the kind of control and its Tag (for a button or a
+// separator of a bar, its entry's key).
+struct DraggedControl {
+  enum class Kind { Panel3d, FlatImageButton, Other };
+  Kind kind = Kind::Other;
+  QString tag;
+};
+
+inline constexpr const char* kDragMimeType = "application/x-kestova-part";
+
+// Only the two kinds of part travel; anything else encodes to nothing.
+QMimeData* EncodeDrag(const DraggedControl& control);
+std::optional<DraggedControl> DecodeDrag(const QMimeData* data);
+
+// 1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt.
+qint16 MouseButtonCode(Qt::MouseButtons buttons);
+qint16 ShiftCode(Qt::KeyboardModifiers modifiers);
+
+// Pixels of a child to twips.
+float TwipsX(qreal pixels);
+float TwipsY(qreal pixels);
+// Twips to whole pixels.
+int PixelsX(int twips);
+int PixelsY(int twips);
+
+// Automatic drag mode: a press arms, moving past the start distance drags,
+// and a release without moving counts as a drop on the control itself.
+class AutoDrag {
+ public:
+  void press(QPoint at) {
+    armed_ = true;
+    start_ = at;
+  }
+  bool armed() const { return armed_; }
+  bool farEnough(QPoint at) const;
+  void reset() { armed_ = false; }
+
+ private:
+  bool armed_ = false;
+  QPoint start_;
+};
+
+}  // namespace kestova

@@ -1,0 +1,75 @@
+#include "platform/ProgramStarter.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/Folders.h"
+
+namespace platform {
+
+QStringList splitCommandLine(const QString& commandLine) {
+  QStringList words;
+  QString word;
+  bool inWord = false;  // true once anything, even an empty pair of quotes, began a word
+  bool quoted = false;
+  const qsizetype n = commandLine.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = commandLine[i];
+    if (c == u'\\' && i + 1 < n && commandLine[i + 1] == u'"') {
+      word += u'"';
+      inWord = true;
+      ++i;
+    } else if (c == u'"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (!quoted && (c == u' ' || c == u'\t')) {
+      if (inWord) words << word;
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words << word;
+  return words;
+}
+
+StartResult startCommandLine(ProgramStarter& starter, const QString& commandLine,
+                             const QStringList& extraArguments, int windowState) {
+  QStringList words = splitCommandLine(commandLine);
+  if (words.isEmpty() || words.front().isEmpty()) {
+    StartResult r;
+    r.error = QStringLiteral("The command line is empty.");
+    return r;
+  }
+  const QString program = words.takeFirst();
+  return starter.start(program, words + extraArguments, windowState);
+}
+
+QString installedProgram(const QString& classicName) {
+  // Only the bare name counts: whatever folder the classic name carried, the
+  // suite's programs live beside the running one.
+  QString name = classicName.trimmed();
+  const qsizetype slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+  name = name.mid(slash + 1);
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot > 0) name = name.left(dot);
+  name = name.toLower();
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return {};
+  const QString path = programsFolder() + QLatin1Char('/') + name;
+  const QFileInfo info(path);
+  if (!info.isFile() || !info.isExecutable()) return {};
+  return path;
+}
+
+StartResult openInTextEditor(ProgramStarter& starter, const QString& path) {
+  if (path.trimmed().isEmpty()) {
+    StartResult r;
+    r.error = QStringLiteral("No file to open.");
+    return r;
+  }
+  return starter.openWithDesktop(path);
+}
+
+}  // namespace platform
