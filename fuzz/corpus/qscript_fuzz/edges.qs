@@ -1,0 +1,6 @@
+for 3 -> 1 i negative
+not a brace
+}
+"
+""
+" "

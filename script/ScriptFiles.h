@@ -1,0 +1,17 @@
+#pragma once
+// Running script files.
+
+#include <QString>
+#include <optional>
+
+struct ScriptContext;
+
+// Reads a script file and runs it with the variables cleared.  With an entry
+// name only the lines after the label line "@" + entry + ":" run; a missing
+// label says so in a box and runs nothing.  A file that cannot be read runs
+// nothing and says nothing.  A line of the file ends at CR, CR LF or LF.
+void RunScriptFile(ScriptContext& context, const QString& path,
+                   const std::optional<QString>& entry = std::nullopt);
+
+// Closes every file scripts hold open, then runs the file from its start.
+void RunMacroFile(ScriptContext& context, const QString& path);

@@ -1,0 +1,7 @@
+#include "script/ScriptHost.h"
+
+#include "script/ScriptCommand.h"
+
+std::optional<ScriptFlow> ScriptHost::runCommand(ScriptCommand&) { return std::nullopt; }
+
+void ScriptHost::runService(ScriptCommand&, const QString&) {}

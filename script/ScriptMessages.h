@@ -1,0 +1,31 @@
+#pragma once
+// The texts the engine shows: its own messages and the descriptions of the
+// platform failures that end a run.
+
+#include <QString>
+
+namespace ScriptMessages {
+
+// The platform's descriptions, shown after "The script was aborted due to the
+// following reason:".
+inline QString typeMismatch() { return QStringLiteral("Type mismatch"); }
+inline QString overflow() { return QStringLiteral("Overflow"); }
+inline QString divisionByZero() { return QStringLiteral("Division by zero"); }
+inline QString fileNotFound() { return QStringLiteral("File not found"); }
+inline QString pathNotFound() { return QStringLiteral("Path not found"); }
+inline QString permissionDenied() { return QStringLiteral("Permission denied"); }
+inline QString badFileNumber() { return QStringLiteral("Bad file name or number"); }
+inline QString badFileMode() { return QStringLiteral("Bad file mode"); }
+inline QString inputPastEnd() { return QStringLiteral("Input past end of file"); }
+inline QString deviceError() { return QStringLiteral("Device I/O error"); }
+inline QString noObject() { return QStringLiteral("Object variable or With block variable not set"); }
+inline QString printerError() { return QStringLiteral("Printer error"); }
+inline QString tooDeep() {
+  return QStringLiteral("Too many scripts are running inside one another (at most 64 at once).");
+}
+
+inline QString abortedPrefix() {
+  return QStringLiteral("The script was aborted due to the following reason:\r\n\r\n");
+}
+
+}  // namespace ScriptMessages

@@ -1,0 +1,3 @@
+for 1 -> 2 i
+{
+trace.echo never

@@ -1,0 +1,3 @@
+// starter fail
+#exec nothing-here
+trace.echo never

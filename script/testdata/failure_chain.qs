@@ -1,0 +1,4 @@
+open out.txt output
+access first output
+#shell inner.qs
+trace.echo main after

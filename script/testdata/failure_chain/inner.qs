@@ -1,0 +1,3 @@
+trace.echo inner before
+open nosuch.txt input
+trace.echo inner after

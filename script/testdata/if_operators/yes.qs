@@ -1,0 +1,1 @@
+trace.echo yes x

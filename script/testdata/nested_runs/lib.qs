@@ -1,0 +1,5 @@
+trace.echo lib start
+trace.vars
+@second:
+trace.echo second entry
+let fromlib = yes

@@ -1,0 +1,2 @@
+#shell self.qs
+trace.echo never

@@ -1,0 +1,10 @@
+addnotify X t
+on X t
+{
+a
+b
+c
+d
+e
+}
+mov nosuch 1

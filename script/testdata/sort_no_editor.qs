@@ -1,0 +1,2 @@
+sort a b
+trace.echo never
