@@ -311,8 +311,14 @@ RegParseResult RegFile::parse(const QByteArray& bytes) {
 
   LineReader lines(data);
   QByteArrayView line;
+  // A file of nothing but bad lines must not make a list as long as itself.
+  constexpr qsizetype kMaxProblems = 100;
+  qsizetype unlisted = 0;
   auto problem = [&](int at, const QString& what) {
-    result.problems << QStringLiteral("line %1: %2").arg(at).arg(what);
+    if (result.problems.size() < kMaxProblems)
+      result.problems << QStringLiteral("line %1: %2").arg(at).arg(what);
+    else
+      ++unlisted;
   };
   bool first = true;
   RegKey* current = nullptr;
@@ -422,6 +428,7 @@ RegParseResult RegFile::parse(const QByteArray& bytes) {
     current->setValue(name, *value);
   }
   if (first) result.problems << QStringLiteral("the file is empty");
+  if (unlisted > 0) result.problems << QStringLiteral("%1 more lines that could not be read").arg(unlisted);
   return result;
 }
 

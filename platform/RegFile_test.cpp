@@ -170,6 +170,11 @@ TEST(RegFile, BoundsHoldAgainstHostileInput) {
   EXPECT_FALSE(valueAt(parsed.root, "K", "x"));
   ASSERT_TRUE(valueAt(parsed.root, "K", "y"));
 
+  // A file of bad lines gives a short list of problems, not one per line.
+  parsed = RegFile::parse("REGEDIT4\n" + QByteArray("junk\n").repeated(100000));
+  EXPECT_TRUE(parsed.damaged());
+  EXPECT_LE(parsed.problems.size(), 101);
+
   EXPECT_TRUE(RegFile::parse("").damaged());
   EXPECT_TRUE(RegFile::parse(QByteArray("REGEDIT4\n\0\0\0\n", 13)).damaged());
   EXPECT_FALSE(RegFile::storable(RegValue::binary(QByteArray(RegFile::kMaxValueBytes + 1, 'a'))));

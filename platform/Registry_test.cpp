@@ -70,6 +70,13 @@ bool inChildren(int count, const std::function<bool(int)>& work) {
   return ok;
 }
 
+struct ReporterGuard {
+  explicit ReporterGuard(std::function<void(const QString&)> reporter) {
+    Registry::setProblemReporter(std::move(reporter));
+  }
+  ~ReporterGuard() { Registry::setProblemReporter({}); }
+};
+
 struct FaultGuard {
   explicit FaultGuard(RegStore::Fault fault) { RegStore::setFaultForTest(fault); }
   ~FaultGuard() { RegStore::setFaultForTest(RegStore::Fault::None); }
@@ -277,7 +284,7 @@ TEST(Registry, ADamagedFileIsMovedAsideReportedOnceAndItsValuesKept) {
 TEST(Registry, ADamagedFileThatCannotBeReplacedIsNeverWrittenOver) {
   FreshFolders folders;
   QStringList reports;
-  Registry::setProblemReporter([&](const QString& message) { reports << message; });
+  ReporterGuard reporter([&](const QString& message) { reports << message; });
   const QString hive = Registry::hiveFile(HKEY_CURRENT_USER);
   const QByteArray damaged = "[HKEY_CURRENT_USER\\Software]\n\"kept\"=\"yes\"\n";  // no header
   putFile(hive, damaged);
@@ -295,5 +302,4 @@ TEST(Registry, ADamagedFileThatCannotBeReplacedIsNeverWrittenOver) {
   EXPECT_EQ(Registry::queryValue(HKEY_CURRENT_USER, "Software", "kept")->data, "yes");
   EXPECT_EQ(reports.size(), 2);
   EXPECT_EQ(configEntries().filter(".damaged-").size(), 1);
-  Registry::setProblemReporter({});
 }
