@@ -1,5 +1,9 @@
 #include "OCX/Toolbar3d/ChildInput.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+
 #include <QApplication>
 #include <cmath>
 
@@ -72,6 +76,52 @@ int PixelsY(int twips) {
 
 bool AutoDrag::farEnough(QPoint at) const {
   return armed_ && (at - start_).manhattanLength() >= QApplication::startDragDistance();
+}
+
+void DropTarget::enter(QDragEnterEvent* event, const std::function<bool()>& gate, bool raiseBeforeGate) {
+  entered_ = DecodeDrag(event->mimeData());
+  const bool refused = entered_ && gate && !gate();
+  if (!entered_ || (refused && !raiseBeforeGate)) {
+    entered_.reset();
+    event->ignore();
+    return;
+  }
+  lastDragAt_ = event->position();
+  over_(*entered_, TwipsX(lastDragAt_.x()), TwipsY(lastDragAt_.y()), vbEnter);
+  if (refused) {
+    entered_.reset();
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+}
+
+void DropTarget::move(QDragMoveEvent* event) {
+  if (!entered_) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  lastDragAt_ = event->position();
+  over_(*entered_, TwipsX(lastDragAt_.x()), TwipsY(lastDragAt_.y()), vbOver);
+}
+
+void DropTarget::leave() {
+  if (!entered_) return;
+  const DraggedControl source = *entered_;
+  entered_.reset();
+  over_(source, TwipsX(lastDragAt_.x()), TwipsY(lastDragAt_.y()), vbLeave);
+}
+
+void DropTarget::drop(QDropEvent* event) {
+  const std::optional<DraggedControl> source = DecodeDrag(event->mimeData());
+  entered_.reset();
+  if (!source) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  drop_(*source, TwipsX(event->position().x()), TwipsY(event->position().y()));
 }
 
 }  // namespace kestova

@@ -4,8 +4,14 @@
 
 #include <QMimeData>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 
 namespace kestova {
 
@@ -52,6 +58,28 @@ class AutoDrag {
  private:
   bool armed_ = false;
   QPoint start_;
+};
+
+// The drop side of a child control: which part is over it, where it was last
+// seen, and the DragOver and DragDrop events the drag gives (in twips).
+class DropTarget {
+ public:
+  using Over = std::function<void(const DraggedControl&, float x, float y, qint16 state)>;
+  using Drop = std::function<void(const DraggedControl&, float x, float y)>;
+  DropTarget(Over over, Drop drop) : over_(std::move(over)), drop_(std::move(drop)) {}
+
+  // `gate` may refuse the part.  A button hears of a part it then refuses
+  // (`raiseBeforeGate`); a panel does not.
+  void enter(QDragEnterEvent* event, const std::function<bool()>& gate, bool raiseBeforeGate);
+  void move(QDragMoveEvent* event);
+  void leave();
+  void drop(QDropEvent* event);
+
+ private:
+  Over over_;
+  Drop drop_;
+  std::optional<DraggedControl> entered_;
+  QPointF lastDragAt_;
 };
 
 }  // namespace kestova

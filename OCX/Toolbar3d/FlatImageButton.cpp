@@ -124,48 +124,9 @@ void FlatImageButton::leaveEvent(QEvent* event) {
   QAbstractButton::leaveEvent(event);
 }
 
-void FlatImageButton::dragEnterEvent(QDragEnterEvent* event) {
-  entered_ = DecodeDrag(event->mimeData());
-  if (!entered_) {
-    event->ignore();
-    return;
-  }
-  lastDragAt_ = event->position();
-  emit DragOver(*entered_, TwipsX(lastDragAt_.x()), TwipsY(lastDragAt_.y()), vbEnter);
-  if (dropGate && !dropGate()) {
-    entered_.reset();
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
-}
-
-void FlatImageButton::dragMoveEvent(QDragMoveEvent* event) {
-  if (!entered_) {
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
-  lastDragAt_ = event->position();
-  emit DragOver(*entered_, TwipsX(lastDragAt_.x()), TwipsY(lastDragAt_.y()), vbOver);
-}
-
-void FlatImageButton::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
-  if (!entered_) return;
-  const DraggedControl source = *entered_;
-  entered_.reset();
-  emit DragOver(source, TwipsX(lastDragAt_.x()), TwipsY(lastDragAt_.y()), vbLeave);
-}
-
-void FlatImageButton::dropEvent(QDropEvent* event) {
-  const std::optional<DraggedControl> source = DecodeDrag(event->mimeData());
-  entered_.reset();
-  if (!source) {
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
-  emit DragDrop(*source, TwipsX(event->position().x()), TwipsY(event->position().y()));
-}
+void FlatImageButton::dragEnterEvent(QDragEnterEvent* event) { drops_.enter(event, dropGate, true); }
+void FlatImageButton::dragMoveEvent(QDragMoveEvent* event) { drops_.move(event); }
+void FlatImageButton::dragLeaveEvent(QDragLeaveEvent* /*event*/) { drops_.leave(); }
+void FlatImageButton::dropEvent(QDropEvent* event) { drops_.drop(event); }
 
 }  // namespace kestova

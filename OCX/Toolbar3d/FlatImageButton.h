@@ -63,8 +63,8 @@ class FlatImageButton : public QAbstractButton {
   bool useMask_ = true;
   bool hover_ = false;
   AutoDrag autoDrag_;
-  std::optional<DraggedControl> entered_;
-  QPointF lastDragAt_;
+  DropTarget drops_{[this](const DraggedControl& s, float x, float y, qint16 st) { emit DragOver(s, x, y, st); },
+                    [this](const DraggedControl& s, float x, float y) { emit DragDrop(s, x, y); }};
 };
 
 }  // namespace kestova

@@ -67,44 +67,9 @@ void Panel3d::mouseDoubleClickEvent(QMouseEvent* event) {
   emit DblClick();
 }
 
-void Panel3d::dragEnterEvent(QDragEnterEvent* event) {
-  entered_ = DecodeDrag(event->mimeData());
-  if (!entered_ || (dropGate && !dropGate())) {
-    entered_.reset();
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
-  lastDragAt_ = event->position();
-  emit DragOver(*entered_, TwipsX(lastDragAt_.x()), TwipsY(lastDragAt_.y()), vbEnter);
-}
-
-void Panel3d::dragMoveEvent(QDragMoveEvent* event) {
-  if (!entered_) {
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
-  lastDragAt_ = event->position();
-  emit DragOver(*entered_, TwipsX(lastDragAt_.x()), TwipsY(lastDragAt_.y()), vbOver);
-}
-
-void Panel3d::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
-  if (!entered_) return;
-  const DraggedControl source = *entered_;
-  entered_.reset();
-  emit DragOver(source, TwipsX(lastDragAt_.x()), TwipsY(lastDragAt_.y()), vbLeave);
-}
-
-void Panel3d::dropEvent(QDropEvent* event) {
-  const std::optional<DraggedControl> source = DecodeDrag(event->mimeData());
-  entered_.reset();
-  if (!source) {
-    event->ignore();
-    return;
-  }
-  event->acceptProposedAction();
-  emit DragDrop(*source, TwipsX(event->position().x()), TwipsY(event->position().y()));
-}
+void Panel3d::dragEnterEvent(QDragEnterEvent* event) { drops_.enter(event, dropGate, false); }
+void Panel3d::dragMoveEvent(QDragMoveEvent* event) { drops_.move(event); }
+void Panel3d::dragLeaveEvent(QDragLeaveEvent* /*event*/) { drops_.leave(); }
+void Panel3d::dropEvent(QDropEvent* event) { drops_.drop(event); }
 
 }  // namespace kestova

@@ -46,8 +46,8 @@ class Panel3d : public QFrame {
  private:
   AutoDrag autoDrag_;
   bool pressed_ = false;
-  std::optional<DraggedControl> entered_;
-  QPointF lastDragAt_;
+  DropTarget drops_{[this](const DraggedControl& s, float x, float y, qint16 st) { emit DragOver(s, x, y, st); },
+                    [this](const DraggedControl& s, float x, float y) { emit DragDrop(s, x, y); }};
 };
 
 }  // namespace kestova
