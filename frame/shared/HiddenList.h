@@ -6,7 +6,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
+
+// A cell whose text is made only when someone reads it.  The editors write
+// their whole rich text into the document mirror on every change; holding a
+// snapshot there instead of its serialised form keeps a keystroke cheap.
+class LazyText {
+ public:
+  virtual ~LazyText() = default;
+  virtual QString text() const = 0;
+};
 
 class HiddenList {
  public:
@@ -14,11 +24,30 @@ class HiddenList {
     QString text;
     QStringList subItems;  // sub-item k is subItems[k - 1]
 
-    QString subItem(int k) const { return k >= 1 && k <= subItems.size() ? subItems[k - 1] : QString(); }
+    // Lazy cells, by sub-item (may be shorter than subItems; null: plain).
+    std::vector<std::shared_ptr<const LazyText>> lazySubItems;
+
+    QString subItem(int k) const {
+      if (const LazyText* lazy = lazySubItem(k)) return lazy->text();
+      return k >= 1 && k <= subItems.size() ? subItems[k - 1] : QString();
+    }
     void setSubItem(int k, const QString& value) {
       if (k < 1) return;
       while (subItems.size() < k) subItems.append(QString());
       subItems[k - 1] = value;
+      if (static_cast<size_t>(k) <= lazySubItems.size()) lazySubItems[static_cast<size_t>(k - 1)].reset();
+    }
+    // Sets a sub-item whose text is made when it is read.
+    void setLazySubItem(int k, std::shared_ptr<const LazyText> cell) {
+      if (k < 1) return;
+      setSubItem(k, QString());
+      if (lazySubItems.size() < static_cast<size_t>(k)) lazySubItems.resize(static_cast<size_t>(k));
+      lazySubItems[static_cast<size_t>(k - 1)] = std::move(cell);
+    }
+    // The lazy cell of a sub-item, or nullptr when it holds plain text.
+    const LazyText* lazySubItem(int k) const {
+      return k >= 1 && static_cast<size_t>(k) <= lazySubItems.size() ? lazySubItems[static_cast<size_t>(k - 1)].get()
+                                                                        : nullptr;
     }
   };
 
@@ -30,7 +59,7 @@ class HiddenList {
   }
   // Appends an item and returns its index.
   int add(const QString& text, const QStringList& subItems = {}) {
-    items_.push_back({text, subItems});
+    items_.push_back(Item{text, subItems, {}});
     return count();
   }
   bool remove(int i) {

@@ -1,0 +1,318 @@
+#include "editor/TokenizeTags.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Folders.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+// The same scan runs over UTF-16 text (TokenizeText) and over the raw bytes of
+// a UTF-8 or Windows-1252 file (TokenizeTags): the characters it looks at are
+// all ASCII, and in both encodings an ASCII byte always is that character.
+qsizetype findChar(const char* p, qsizetype from, qsizetype n, char c) {
+  const void* hit = std::memchr(p + from, c, static_cast<size_t>(n - from));
+  return hit ? static_cast<const char*>(hit) - p : -1;
+}
+
+qsizetype findChar(const char16_t* p, qsizetype from, qsizetype n, char16_t c) {
+  qsizetype hit = QStringView(p + from, n - from).indexOf(QChar(c));
+  return hit < 0 ? -1 : from + hit;
+}
+
+// The length of the first character of a tag text, which a closing tag's
+// token leaves out: a whole UTF-8 sequence or surrogate pair, so that no half
+// character is ever written.
+qsizetype firstCharLength(const char* p, qsizetype n, bool utf8) {
+  qsizetype length = 1;
+  if (utf8)
+    while (length < n && (static_cast<unsigned char>(p[length]) & 0xC0) == 0x80) ++length;
+  return length;
+}
+
+qsizetype firstCharLength(const char16_t* p, qsizetype n, bool) {
+  return n > 1 && QChar::isHighSurrogate(p[0]) && QChar::isLowSurrogate(p[1]) ? 2 : 1;
+}
+
+// The token file grows through a raw pointer: a token is a few short copies,
+// and the bookkeeping of a container append per copy cost more than the copies.
+template <typename S, typename C>
+class TokenWriter {
+ public:
+  TokenWriter(S& out, qsizetype expected) : out_(out) {
+    out_.resize(expected);
+    data_ = reinterpret_cast<C*>(out_.data());
+  }
+  void reserve(qsizetype more) {
+    if (length_ + more <= out_.size()) return;
+    out_.resize(std::max(out_.size() * 2, length_ + more));
+    data_ = reinterpret_cast<C*>(out_.data());
+  }
+  void put(C c) { data_[length_++] = c; }
+  void put(const C* p, qsizetype n) {
+    std::memcpy(data_ + length_, p, static_cast<size_t>(n) * sizeof(C));
+    length_ += n;
+  }
+  void lineBreak() {
+    put(C('\r'));
+    put(C('\n'));
+  }
+  void finish() { out_.resize(length_); }
+
+ private:
+  S& out_;
+  C* data_ = nullptr;
+  qsizetype length_ = 0;
+};
+
+// One tag's text (the characters strictly between "<" and ">") as its token
+// lines.
+template <typename W, typename C>
+void writeTag(W& w, const C* tag, qsizetype n, bool utf8) {
+  // At most: every blank becomes a line break, plus "{", " [" and "]".
+  w.reserve(2 * n + 8);
+  if (n == 0 || tag[0] == C('\r')) {
+    w.put(C('\\'));
+    w.put(C('n'));
+    w.lineBreak();
+    return;
+  }
+  qsizetype blank = findChar(tag, 0, n, C(' '));
+  if (blank < 0) {
+    if (findChar(tag, 0, n, C('/')) >= 0) {
+      const qsizetype first = firstCharLength(tag, n, utf8);
+      w.put(C('}'));
+      w.put(tag + first, n - first);
+    } else {
+      w.put(C('{'));
+      w.put(tag, n);
+    }
+    w.lineBreak();
+    return;
+  }
+  // Words are cut at every blank; two blanks in a row give an empty word, a
+  // blank at the very end adds none.
+  w.put(C('{'));
+  w.put(tag, blank);
+  w.put(C(' '));
+  w.put(C('['));
+  w.lineBreak();
+  qsizetype start = blank + 1;
+  while (start < n) {
+    qsizetype next = findChar(tag, start, n, C(' '));
+    if (next < 0) next = n;
+    w.put(tag + start, next - start);
+    w.lineBreak();
+    start = next + 1;
+  }
+  w.put(C(']'));
+  w.lineBreak();
+}
+
+// Tokenizes a joined text into `out`; the position of a "<" without a ">"
+// after it, or -1.  `utf8` says that bytes are UTF-8 rather than Windows-1252.
+template <typename C, typename S>
+qsizetype tokenize(const C* p, qsizetype n, S& out, bool utf8) {
+  // Tokens are about as long as their sources; word lists add a few
+  // characters per tag.
+  TokenWriter<S, C> w(out, n + n / 8 + 16);
+  qsizetype start = 0;
+  qsizetype stopped = -1;
+  for (;;) {
+    qsizetype open = findChar(p, start, n, C('<'));
+    if (open < 0) break;  // the text after the last tag is not written
+    if (open > start) {
+      w.reserve(open - start + 2);
+      w.put(p + start, open - start);
+      w.lineBreak();
+    }
+    qsizetype close = findChar(p, open + 1, n, C('>'));
+    if (close < 0) {
+      stopped = open;
+      break;
+    }
+    writeTag(w, p + open + 1, close - open - 1, utf8);
+    start = close + 1;
+  }
+  w.finish();
+  return stopped;
+}
+
+// JoinInputLines over the bytes of a file, less the closing line break, which
+// can never reach the token file (it stands after the last tag).  Most files
+// need no change and are returned as they are; the others are rewritten into
+// `storage`.
+QByteArrayView joinLineBytes(QByteArrayView in, QByteArray& storage) {
+  const char* p = in.data();
+  const qsizetype n = in.size();
+  qsizetype i = 0;
+  for (; i < n; ++i) {
+    if (p[i] == '\n') break;
+    if (p[i] == '\r') {
+      if (i + 1 < n && p[i + 1] == '\n') {
+        ++i;
+        continue;
+      }
+      break;
+    }
+  }
+  if (i == n) return in;
+  storage.resize(i + 2 * (n - i));
+  char* d = storage.data();
+  std::memcpy(d, p, static_cast<size_t>(i));
+  qsizetype o = i;
+  for (; i < n; ++i) {
+    char c = p[i];
+    if (c == '\r' || c == '\n') {
+      d[o++] = '\r';
+      d[o++] = '\n';
+      if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+    } else {
+      d[o++] = c;
+    }
+  }
+  storage.resize(o);
+  return storage;
+}
+
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+// How many of the byte-order marks at the start of valid UTF-8 the text file
+// reader drops.  Every reader of the token file goes through that reader, so
+// the tokenizer asks it rather than guessing.
+qsizetype droppedMarks(QByteArrayView bytes) {
+  qsizetype marks = 0;
+  while (marks < 4 && bytes.size() >= (marks + 1) * 3 &&
+         bytes.sliced(marks * 3).startsWith(kByteOrderMark))
+    ++marks;
+  if (marks == 0) return 0;
+  const QString probe = platform::decodeText(bytes.first(marks * 3).toByteArray() + 'x');
+  return marks - (probe.size() - 1);
+}
+
+// The length in UTF-16 units of valid UTF-8: one per sequence, two for the
+// four-byte ones.
+qsizetype utf16Length(QByteArrayView utf8) {
+  qsizetype units = 0;
+  for (char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    units += ((b & 0xC0) != 0x80) + (b >= 0xF0);
+  }
+  return units;
+}
+
+bool hasHighBytes(const QByteArray& bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+}  // namespace
+
+QString TagTokenFilePath() { return platform::programFolder() + QStringLiteral("/zt32data.sgh"); }
+
+QString SelectionCopyPath() { return platform::programFolder() + QStringLiteral("/zt32data.htm"); }
+
+QString JoinInputLines(const QString& fileText) {
+  QString text = platform::toCrLf(fileText);
+  if (!text.isEmpty() && !text.endsWith(u"\r\n")) text.append(u"\r\n");
+  return text;
+}
+
+TagTokens TokenizeText(QStringView text) {
+  TagTokens tokens;
+  tokens.stoppedAt = tokenize(text.utf16(), text.size(), tokens.text, false);
+  tokens.complete = tokens.stoppedAt < 0;
+  return tokens;
+}
+
+TokenizeResult TokenizeTags(const QString& inputPath) {
+  TokenizeResult result;
+  auto refuse = [&result](TokenizeOutcome outcome, const QString& error) {
+    result.outcome = outcome;
+    result.error = error;
+    return result;
+  };
+  QFileInfo info(inputPath);
+  if (info.isDir())
+    return refuse(TokenizeOutcome::InputUnreadable,
+                  QStringLiteral("%1 is a folder.").arg(inputPath));
+  if (info.size() > kMaxTokenizeInputBytes)
+    return refuse(TokenizeOutcome::InputUnreadable,
+                  QStringLiteral("%1 is too large to tokenize (%2 bytes, at most %3).")
+                      .arg(inputPath)
+                      .arg(info.size())
+                      .arg(kMaxTokenizeInputBytes));
+  QFile file(inputPath);
+  if (!file.open(QIODevice::ReadOnly))
+    return refuse(TokenizeOutcome::InputUnreadable,
+                  QStringLiteral("Cannot read %1: %2").arg(inputPath, file.errorString()));
+  // Read in pieces, so that the limit also holds for a file that grows or
+  // that reports no size.
+  QByteArray bytes;
+  bytes.reserve(std::min<qint64>(info.size(), kMaxTokenizeInputBytes) + 1);
+  char piece[1 << 16];
+  for (;;) {
+    const qint64 got = file.read(piece, sizeof piece);
+    if (got < 0)
+      return refuse(TokenizeOutcome::InputUnreadable,
+                    QStringLiteral("Cannot read %1: %2").arg(inputPath, file.errorString()));
+    if (got == 0) break;
+    if (bytes.size() + got > kMaxTokenizeInputBytes)
+      return refuse(TokenizeOutcome::InputUnreadable,
+                    QStringLiteral("%1 is too large to tokenize.").arg(inputPath));
+    bytes.append(piece, got);
+  }
+  file.close();
+
+  // The encoding rule of every text file: UTF-8 when the bytes are valid
+  // UTF-8 (with leading byte-order marks dropped as the text file reader
+  // drops them), Windows-1252 otherwise.
+  const bool utf8 = bytes.isValidUtf8();
+  QByteArrayView body(bytes);
+  if (utf8) body = body.sliced(droppedMarks(body) * 3);
+  QByteArray storage;
+  const QByteArrayView text = joinLineBytes(body, storage);
+  QByteArray tokens;
+  const qsizetype stopped = tokenize(text.data(), text.size(), tokens, utf8);
+
+  // A Windows-1252 page can lose its only non-UTF-8 bytes on the way (they
+  // stood after the last tag or in an unclosed one, or were the dropped first
+  // character of a closing tag).  Its tokens would then read back as UTF-8
+  // and come out changed, so such a token file is written in UTF-8, which
+  // reads back exactly.
+  if (!utf8 && hasHighBytes(tokens) && tokens.isValidUtf8())
+    tokens = platform::decodeWindows1252(tokens).toUtf8();
+
+  // Readers drop byte-order marks at the start of a file; when the first
+  // token itself begins with that character (a page saved with several
+  // marks), marks of our own in front keep it.
+  if (utf8 && tokens.startsWith(kByteOrderMark)) {
+    qsizetype added = 0;
+    while (added < 4 && droppedMarks(tokens) != added) {
+      tokens.prepend(kByteOrderMark);
+      ++added;
+    }
+  }
+
+  const QString tokenFile = TagTokenFilePath();
+  QString why;
+  if (!platform::writeFileAtomically(tokenFile, tokens, &why))
+    return refuse(TokenizeOutcome::TokenFileUnwritable,
+                  QStringLiteral("Cannot write %1: %2").arg(tokenFile, why));
+  if (stopped >= 0) {
+    const QByteArrayView before = text.first(stopped);
+    result.outcome = TokenizeOutcome::UnclosedTag;
+    result.stoppedAt = utf8 ? utf16Length(before) : stopped;
+    result.stoppedLine = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    result.error = QStringLiteral(
+                       "%1, line %2: a \"<\" without a \">\" after it; tokenizing "
+                       "stopped there.")
+                       .arg(inputPath)
+                       .arg(result.stoppedLine);
+  }
+  return result;
+}

@@ -1,0 +1,634 @@
+#include "platform/richtext/RichTextBox.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLine>
+#include <QUrl>
+
+#include "platform/Services.h"
+
+namespace richtext {
+
+namespace {
+
+QColor colorOf(int bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); }
+
+QFont fontOf(const CharFormat& f) {
+  QFont font(f.fontName);
+  font.setPointSizeF(f.fontSize());
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  font.setStrikeOut(f.strikeThru);
+  return font;
+}
+
+// The classic key codes.
+int keyCodeOf(const QKeyEvent* e) {
+  int k = e->key();
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+  }
+  // Punctuation: its character, as the classic codes of those keys vary by keyboard.
+  QString t = e->text();
+  if (!t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() < 127) return t.at(0).toUpper().unicode();
+  return 0;
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+  return ((m & Qt::ShiftModifier) ? vbShiftMask : 0) | ((m & Qt::ControlModifier) ? vbCtrlMask : 0) |
+         ((m & Qt::AltModifier) ? vbAltMask : 0);
+}
+
+// The character a key types, 0 for none: Ctrl with a letter gives its control code.
+int charCodeOf(const QKeyEvent* e, int keyCode) {
+  if (keyCode == 8) return 8;
+  if (keyCode == 13) return 13;
+  if (keyCode == 9 && !(e->modifiers() & Qt::ControlModifier)) return 9;
+  if (keyCode == 27) return 27;
+  if ((e->modifiers() & Qt::ControlModifier) && keyCode >= 'A' && keyCode <= 'Z') return keyCode - 64;
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+  QString t = e->text();
+  if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127) return 0;
+  return t.at(0).unicode();
+}
+
+int buttonOf(Qt::MouseButtons b) {
+  return ((b & Qt::LeftButton) ? vbLeftButton : 0) | ((b & Qt::RightButton) ? vbRightButton : 0) |
+         ((b & Qt::MiddleButton) ? vbMiddleButton : 0);
+}
+
+constexpr int kLeftGap = 2;  // pixels between the box's edge and the text
+
+}  // namespace
+
+RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent), model_(new RichTextModel(this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  viewport()->setCursor(Qt::IBeamCursor);
+  viewport()->setMouseTracking(true);
+  verticalScrollBar()->setSingleStep(1);
+  connect(model_, &RichTextModel::edited, this, &RichTextBox::onEdited);
+  connect(model_, &RichTextModel::selectionChanged, this, [this] {
+    // Repaint the lines the old and the new selection cover, not the view.
+    const int start = model_->SelStart();
+    const int end = start + model_->SelLength();
+    updateLines(std::min(start, shownSelStart_), std::max(end, shownSelEnd_));
+    shownSelStart_ = start;
+    shownSelEnd_ = end;
+    if (events_) events_->SelChange();
+  });
+  connect(model_, &RichTextModel::changed, this, [this](bool textChanged) {
+    if (events_) events_->Change(textChanged);
+  });
+  updateScrollBars();
+}
+
+RichTextBox::~RichTextBox() = default;
+
+size_t RichTextBox::allocatedBytes() const {
+  // The laid-out lines: their text and formats, and what Qt keeps per line.
+  size_t bytes = 0;
+  for (const auto& line : layouts_) bytes += sizeof(LaidOutLine) + static_cast<size_t>(line->layout.text().size()) * 24;
+  return bytes + static_cast<size_t>(layouts_.capacity()) * 16;
+}
+
+void RichTextBox::setRightMargin(int twips) {
+  rightMargin_ = std::max(0, twips);
+  layouts_.clear();
+  updateScrollBars();
+  viewport()->update();
+}
+
+void RichTextBox::setBackColor(int color) {
+  backColor_ = color;
+  viewport()->update();
+}
+
+int RichTextBox::wrapWidth() const {
+  if (rightMargin_ == 0) return std::max(10, viewport()->width() - 2 * kLeftGap);
+  int tpp = std::max(1, platform::ui().twipsPerPixelX());
+  return std::max(10, rightMargin_ / tpp);
+}
+
+QTextLayout* RichTextBox::layoutFor(int line) {
+  LaidOutLine* l = lineFor(line);
+  return l ? &l->layout : nullptr;
+}
+
+RichTextBox::LaidOutLine* RichTextBox::lineFor(int line) {
+  auto found = layouts_.constFind(line);
+  if (found != layouts_.constEnd()) return found->get();
+  const RichTextModel& m = *model_;
+  int start = m.LineStart(line);
+  if (start < 0) return nullptr;
+  int end = line + 1 < m.LineCount() ? m.LineStart(line + 1) : m.length();
+  int shown = end;
+  if (shown > start && m.charAt(shown - 1) == u'\n') --shown;
+  if (shown > start && m.charAt(shown - 1) == u'\r') --shown;
+
+  auto laid = std::make_shared<LaidOutLine>();
+  QTextLayout* layout = &laid->layout;
+  if (!defaultFont_ || !(defaultFontFormat_ == m.defaultFormat())) {
+    defaultFont_ = fontOf(m.defaultFormat());
+    defaultFontFormat_ = m.defaultFormat();
+    charFormats_.clear();
+  }
+  layout->setText(m.textRange(start, shown - start));
+  layout->setFont(*defaultFont_);
+  QList<QTextLayout::FormatRange> ranges;
+  int at = 0;
+  for (const Span& span : m.storage().charRuns().spans(start, shown - start)) {
+    QTextLayout::FormatRange r;
+    r.start = at;
+    r.length = span.length;
+    r.format = charFormatFor(span.value);
+    ranges.append(r);
+    at += span.length;
+  }
+  layout->setFormats(ranges);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  ParaFormat para = m.paraFormatAt(start);
+  option.setAlignment(para.alignment == rtfCenter ? Qt::AlignHCenter : para.alignment == rtfRight ? Qt::AlignRight : Qt::AlignLeft);
+  QFontMetricsF metrics(*defaultFont_);
+  option.setTabStopDistance(metrics.horizontalAdvance(QLatin1Char(' ')) * 8);
+  layout->setTextOption(option);
+  const qreal width = wrapWidth();
+  const qreal indent = para.bullet ? metrics.horizontalAdvance(QStringLiteral("\u2022  ")) : 0;
+  qreal y = 0;
+  layout->beginLayout();
+  for (QTextLine tl = layout->createLine(); tl.isValid(); tl = layout->createLine()) {
+    tl.setLineWidth(width - indent);
+    tl.setPosition(QPointF(indent, y));
+    y += tl.height();
+  }
+  layout->endLayout();
+  laid->height = std::max(1, static_cast<int>(layout->boundingRect().height()));
+  // Keep what is in sight; forget the rest when scrolling has gathered many.
+  if (layouts_.size() > 400) layouts_.clear();
+  layouts_.insert(line, laid);
+  return laid.get();
+}
+
+const QTextCharFormat& RichTextBox::charFormatFor(int id) {
+  // One format object per document format, so that fonts are resolved once
+  // and not for every line laid out.
+  auto found = charFormats_.constFind(id);
+  if (found == charFormats_.constEnd()) {
+    const CharFormat& f = model_->charFormat(id);
+    const CharFormat& d = model_->defaultFormat();
+    QTextCharFormat format;
+    // The layout's own font serves runs in it; naming it again per run
+    // costs Qt a third more per line laid out.
+    if (!(f.fontName == d.fontName && f.halfPoints == d.halfPoints && f.bold == d.bold && f.italic == d.italic &&
+          f.underline == d.underline && f.strikeThru == d.strikeThru))
+      format.setFont(fontOf(f));
+    format.setForeground(colorOf(f.color));
+    found = charFormats_.insert(id, format);
+  }
+  return *found;
+}
+
+void RichTextBox::onEdited(int position, int removed, int inserted, bool textChanged) {
+  int count = model_->LineCount();
+  int first = model_->GetLineFromChar(position);
+  const int spanned = model_->GetLineFromChar(position + inserted) - first;
+  if ((textChanged && count != cachedLineCount_) || spanned > 200) {
+    // Lines from here on moved: forget their layouts.
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+      it = it.key() >= first ? layouts_.erase(it) : std::next(it);
+    cachedLineCount_ = count;
+    updateScrollBars();
+    int y = lineY(first);
+    if (y >= 0) viewport()->update(QRect(0, y, viewport()->width(), viewport()->height() - y));
+    else if (first < verticalScrollBar()->value()) viewport()->update();
+    return;
+  }
+  (void)removed;
+  int last = model_->GetLineFromChar(position + inserted);
+  for (int line = first; line <= last; ++line) {
+    int y = lineY(line);
+    int oldHeight = -1;
+    if (auto it = layouts_.constFind(line); it != layouts_.constEnd()) oldHeight = (*it)->height;
+    layouts_.remove(line);
+    if (y >= 0) {
+      int h = heightOf(line);
+      if (h != oldHeight)
+        viewport()->update(QRect(0, y, viewport()->width(), viewport()->height() - y));
+      else
+        viewport()->update(QRect(0, y, viewport()->width(), h + 1));
+    }
+  }
+}
+
+void RichTextBox::updateLines(int from, int to) {
+  const int count = model_->LineCount();
+  const int first = model_->GetLineFromChar(std::clamp(from, 0, model_->length()));
+  const int last = std::min(count - 1, model_->GetLineFromChar(std::clamp(to, 0, model_->length())));
+  const int top = verticalScrollBar()->value();
+  if (last < top) return;
+  int y = first < top ? 0 : lineY(first);
+  if (y < 0) return;  // below the view
+  int bottom = lineY(last + 1 < count ? last + 1 : last);
+  if (bottom < 0 || last + 1 >= count) bottom = viewport()->height();
+  viewport()->update(QRect(0, y, viewport()->width(), std::max(1, bottom - y + 1)));
+}
+
+int RichTextBox::lineY(int line) {
+  int top = verticalScrollBar()->value();
+  if (line < top) return -1;
+  int y = 0;
+  const int height = viewport()->height();
+  for (int l = top; l < line; ++l) {
+    LaidOutLine* laid = lineFor(l);
+    if (!laid) return -1;
+    y += laid->height;
+    if (y >= height) return -1;
+  }
+  return y;
+}
+
+void RichTextBox::updateScrollBars() {
+  int lines = model_->LineCount();
+  QFontMetrics metrics(fontOf(model_->defaultFormat()));
+  int page = std::max(1, viewport()->height() / std::max(1, metrics.lineSpacing()));
+  verticalScrollBar()->setRange(0, std::max(0, lines - 1));
+  verticalScrollBar()->setPageStep(page);
+  int width = rightMargin_ == 0 ? 0 : wrapWidth() + 2 * kLeftGap - viewport()->width();
+  horizontalScrollBar()->setRange(0, std::max(0, width));
+  horizontalScrollBar()->setPageStep(viewport()->width());
+}
+
+void RichTextBox::scrollContentsBy(int, int) { viewport()->update(); }
+
+void RichTextBox::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  if (rightMargin_ == 0) layouts_.clear();
+  updateScrollBars();
+}
+
+void RichTextBox::paintEvent(QPaintEvent* event) {
+  QPainter p(viewport());
+  p.fillRect(event->rect(), colorOf(backColor_));
+  const RichTextModel& m = *model_;
+  const int selStart = m.SelStart();
+  const int selEnd = selStart + m.SelLength();
+  const int height = viewport()->height();
+  const int dx = kLeftGap - horizontalScrollBar()->value();
+  int y = 0;
+  for (int line = verticalScrollBar()->value(); line < m.LineCount() && y < height; ++line) {
+    LaidOutLine* laid = lineFor(line);
+    if (!laid) break;
+    QTextLayout* layout = &laid->layout;
+    const int start = m.LineStart(line);
+    const int h = laid->height;
+    if (y + h >= event->rect().top() && y <= event->rect().bottom()) {
+      QList<QTextLayout::FormatRange> selections;
+      const int len = static_cast<int>(layout->text().size());
+      int from = std::max(selStart, start) - start;
+      int to = std::min(selEnd, start + len) - start;
+      if (to > from) {
+        QTextLayout::FormatRange r;
+        r.start = from;
+        r.length = to - from;
+        r.format.setBackground(palette().highlight());
+        r.format.setForeground(palette().highlightedText());
+        selections.append(r);
+      }
+      if (m.paraFormatAt(start).bullet) {
+        p.setFont(fontOf(m.defaultFormat()));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(dx, y + QFontMetricsF(p.font()).ascent()), QStringLiteral("\u2022"));
+      }
+      layout->draw(&p, QPointF(dx, y), selections);
+      if (hasFocus() && selStart >= start && selStart <= start + len && m.SelLength() == 0)
+        layout->drawCursor(&p, QPointF(dx, y), selStart - start, 1);
+    }
+    y += h;
+  }
+}
+
+int RichTextBox::positionAt(const QPoint& point) {
+  const RichTextModel& m = *model_;
+  int y = 0;
+  const int dx = kLeftGap - horizontalScrollBar()->value();
+  int line = verticalScrollBar()->value();
+  for (; line < m.LineCount(); ++line) {
+    LaidOutLine* laid = lineFor(line);
+    if (!laid) return -1;
+    QTextLayout* layout = &laid->layout;
+    const int h = laid->height;
+    if (point.y() < y + h || line + 1 == m.LineCount() || y + h > viewport()->height()) {
+      const int start = m.LineStart(line);
+      for (int i = 0; i < layout->lineCount(); ++i) {
+        QTextLine tl = layout->lineAt(i);
+        if (point.y() < y + tl.y() + tl.height() || i + 1 == layout->lineCount())
+          return start + tl.xToCursor(point.x() - dx);
+      }
+      return start;
+    }
+    y += h;
+  }
+  return m.length();
+}
+
+QPoint RichTextBox::caretPosition() {
+  const RichTextModel& m = *model_;
+  int caret = m.SelStart();
+  int line = m.GetLineFromChar(caret);
+  int y = lineY(line);
+  if (y < 0) return QPoint(0, 0);
+  QTextLayout* layout = layoutFor(line);
+  int offset = caret - m.LineStart(line);
+  QTextLine tl = layout->lineForTextPosition(std::min(offset, static_cast<int>(layout->text().size())));
+  if (!tl.isValid()) return QPoint(kLeftGap, y);
+  return QPoint(static_cast<int>(tl.cursorToX(offset)) + kLeftGap - horizontalScrollBar()->value(),
+                y + static_cast<int>(tl.y()));
+}
+
+void RichTextBox::ensureCaretVisible() {
+  int line = model_->GetLineFromChar(model_->SelStart());
+  QScrollBar* v = verticalScrollBar();
+  if (line < v->value()) {
+    v->setValue(line);
+  } else if (int at = lineY(line); at < 0 || at + heightOf(line) > viewport()->height()) {
+    // Put the line at the bottom of the view.
+    int y = viewport()->height();
+    int top = line;
+    while (top > 0) {
+      y -= heightOf(top);
+      if (y < 0) break;
+      --top;
+    }
+    v->setValue(std::min(line, top + 1));
+  }
+  QPoint caret = caretPosition();
+  QScrollBar* h = horizontalScrollBar();
+  if (caret.x() < 0) h->setValue(h->value() + caret.x() - 20);
+  else if (caret.x() > viewport()->width() - 4) h->setValue(h->value() + caret.x() - viewport()->width() + 40);
+}
+
+// --- keys ----------------------------------------------------------------------
+
+bool RichTextBox::focusNextPrevChild(bool) { return false; }  // Tab is typed
+
+void RichTextBox::keyPressEvent(QKeyEvent* e) {
+  e->accept();
+  int keyCode = keyCodeOf(e);
+  const int shift = shiftOf(e->modifiers());
+  keyCancelled_ = false;
+  if (keyCode) {
+    if (preview_) preview_->KeyDown(keyCode, shift);
+    if (keyCode && events_) events_->KeyDown(keyCode, shift);
+    if (keyCode == 0) {
+      keyCancelled_ = true;
+      return;
+    }
+    if (defaultKeyDown(keyCode, shift)) return;
+  }
+  int ascii = charCodeOf(e, keyCode);
+  if (ascii == 0) return;
+  const int typed = ascii;
+  if (preview_) preview_->KeyPress(ascii);
+  if (ascii && events_) events_->KeyPress(ascii);
+  if (ascii == 0) return;
+  insertTyped(ascii, ascii == typed ? e->text() : QString());
+}
+
+void RichTextBox::keyReleaseEvent(QKeyEvent* e) {
+  e->accept();
+  if (e->isAutoRepeat()) return;
+  int keyCode = keyCodeOf(e);
+  if (!keyCode) return;
+  const int shift = shiftOf(e->modifiers());
+  if (preview_) preview_->KeyUp(keyCode, shift);
+  if (keyCode && events_) events_->KeyUp(keyCode, shift);
+}
+
+// Text composed by an input method arrives as key presses, one character
+// each, so the handlers see it as they see typing.
+void RichTextBox::inputMethodEvent(QInputMethodEvent* e) {
+  for (QChar c : e->commitString()) {
+    int ascii = c.unicode();
+    if (preview_) preview_->KeyPress(ascii);
+    if (ascii && events_) events_->KeyPress(ascii);
+    if (ascii) insertTyped(ascii, QString(c));
+  }
+  e->accept();
+}
+
+QVariant RichTextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImCursorRectangle) {
+    QPoint caret = const_cast<RichTextBox*>(this)->caretPosition();
+    return QRect(caret, QSize(1, fontMetrics().height()));
+  }
+  if (query == Qt::ImEnabled) return true;
+  return QAbstractScrollArea::inputMethodQuery(query);
+}
+
+void RichTextBox::moveCaret(int position, bool extend) {
+  position = std::clamp(position, 0, model_->length());
+  if (extend) {
+    model_->select(std::min(anchor_, position), std::abs(position - anchor_));
+  } else {
+    anchor_ = position;
+    model_->setSelStart(position);
+  }
+  caretEnd_ = position;
+  ensureCaretVisible();
+}
+
+bool RichTextBox::defaultKeyDown(int keyCode, int shift) {
+  RichTextModel& m = *model_;
+  const bool ext = shift & vbShiftMask;
+  const bool ctrl = shift & vbCtrlMask;
+  {
+    // A selection the program made is extended from its end.
+    const int s0 = m.SelStart(), e0 = s0 + m.SelLength();
+    if (!((anchor_ == s0 && caretEnd_ == e0) || (anchor_ == e0 && caretEnd_ == s0))) {
+      anchor_ = s0;
+      caretEnd_ = e0;
+    }
+  }
+  int caret = m.SelLength() > 0 ? caretEnd_ : m.SelStart();
+  auto stepBack = [&](int p) { return p >= 2 && m.charAt(p - 1) == u'\n' && m.charAt(p - 2) == u'\r' ? p - 2 : p - 1; };
+  auto stepForward = [&](int p) {
+    return p + 1 < m.length() && m.charAt(p) == u'\r' && m.charAt(p + 1) == u'\n' ? p + 2 : p + 1;
+  };
+  auto lineEnd = [&](int line) {
+    int end = line + 1 < m.LineCount() ? m.LineStart(line + 1) : m.length();
+    if (end > m.LineStart(line) && m.charAt(end - 1) == u'\n') end -= 2;
+    return std::max(end, m.LineStart(line));
+  };
+  auto vertical = [&](int lines) {
+    int line = m.GetLineFromChar(caret);
+    int column = caret - m.LineStart(line);
+    int target = std::clamp(line + lines, 0, m.LineCount() - 1);
+    return std::min(m.LineStart(target) + column, lineEnd(target));
+  };
+  switch (keyCode) {
+    case 37:  // left
+      if (!ext && m.SelLength() > 0) moveCaret(m.SelStart(), false);
+      else moveCaret(caret > 0 ? stepBack(caret) : 0, ext);
+      return true;
+    case 39:  // right
+      if (!ext && m.SelLength() > 0) moveCaret(m.SelStart() + m.SelLength(), false);
+      else moveCaret(caret < m.length() ? stepForward(caret) : caret, ext);
+      return true;
+    case 38: moveCaret(vertical(-1), ext); return true;
+    case 40: moveCaret(vertical(1), ext); return true;
+    case 33: moveCaret(vertical(-verticalScrollBar()->pageStep()), ext); return true;
+    case 34: moveCaret(vertical(verticalScrollBar()->pageStep()), ext); return true;
+    case 36: moveCaret(ctrl ? 0 : m.LineStart(m.GetLineFromChar(caret)), ext); return true;
+    case 35: moveCaret(ctrl ? m.length() : lineEnd(m.GetLineFromChar(caret)), ext); return true;
+    case 46:  // delete
+      if (m.SelLength() == 0 && m.SelStart() < m.length()) m.select(m.SelStart(), stepForward(m.SelStart()) - m.SelStart());
+      if (m.SelLength() > 0) m.setSelText(QString());
+      ensureCaretVisible();
+      return true;
+    default: break;
+  }
+  if (ctrl) {
+    switch (keyCode) {
+      case 'C': m.Copy(); return false;
+      case 'X': m.Cut(); ensureCaretVisible(); return false;
+      case 'V': m.Paste(); ensureCaretVisible(); return false;
+      case 'Z': m.Undo(); ensureCaretVisible(); return false;
+      case 'Y': m.Redo(); ensureCaretVisible(); return false;
+      case 'A': anchor_ = 0; m.select(0, m.length()); return false;
+      default: break;
+    }
+  }
+  return false;
+}
+
+void RichTextBox::insertTyped(int ascii, const QString& typedText) {
+  RichTextModel& m = *model_;
+  if (ascii == 8) {
+    if (m.SelLength() == 0 && m.SelStart() > 0) {
+      int p = m.SelStart();
+      int back = p >= 2 && m.charAt(p - 1) == u'\n' && m.charAt(p - 2) == u'\r' ? 2 : 1;
+      m.select(p - back, back);
+    }
+    if (m.SelLength() > 0) m.setSelText(QString());
+  } else if (ascii == 13) {
+    m.typeText(QStringLiteral("\r\n"));
+  } else if (ascii == 9) {
+    m.typeText(QStringLiteral("\t"));
+  } else if (ascii >= 32) {
+    // A handler that left the key alone gets what the keyboard typed (which
+    // may be two units); one that changed it gets its own character.
+    m.typeText(!typedText.isEmpty() && typedText.at(0).unicode() == ascii ? typedText : QString(QChar(ascii)));
+  } else {
+    return;
+  }
+  anchor_ = m.SelStart();
+  ensureCaretVisible();
+}
+
+// --- mouse and drops ----------------------------------------------------------------
+
+void RichTextBox::mousePressEvent(QMouseEvent* e) {
+  const int tpp = platform::ui().twipsPerPixelX();
+  const int tppY = platform::ui().twipsPerPixelY();
+  if (e->button() == Qt::LeftButton) {
+    int pos = positionAt(e->position().toPoint());
+    if (pos >= 0) moveCaret(pos, e->modifiers() & Qt::ShiftModifier);
+    dragging_ = true;
+  }
+  if (events_)
+    events_->MouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), e->position().toPoint().x() * tpp,
+                       e->position().toPoint().y() * tppY);
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* e) {
+  if (dragging_ && (e->buttons() & Qt::LeftButton)) {
+    int pos = positionAt(e->position().toPoint());
+    if (pos >= 0) moveCaret(pos, true);
+  }
+  if (events_)
+    events_->MouseMove(buttonOf(e->buttons()), shiftOf(e->modifiers()),
+                       e->position().toPoint().x() * platform::ui().twipsPerPixelX(),
+                       e->position().toPoint().y() * platform::ui().twipsPerPixelY());
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* e) {
+  dragging_ = false;
+  if (events_)
+    events_->MouseUp(buttonOf(e->button()), shiftOf(e->modifiers()),
+                     e->position().toPoint().x() * platform::ui().twipsPerPixelX(),
+                     e->position().toPoint().y() * platform::ui().twipsPerPixelY());
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    RichTextModel& m = *model_;
+    int pos = positionAt(e->position().toPoint());
+    if (pos >= 0) {
+      auto word = [&](int p) { return p >= 0 && p < m.length() && (m.charAt(p).isLetterOrNumber() || m.charAt(p) == u'_'); };
+      int start = pos, end = pos;
+      while (word(start - 1)) --start;
+      while (word(end)) ++end;
+      anchor_ = start;
+      m.select(start, end - start);
+      caretEnd_ = end;
+    }
+  }
+  if (events_) events_->DblClick();
+}
+
+void RichTextBox::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasText() || e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void RichTextBox::dragMoveEvent(QDragMoveEvent* e) { e->acceptProposedAction(); }
+
+void RichTextBox::dropEvent(QDropEvent* e) {
+  QStringList files;
+  for (const QUrl& url : e->mimeData()->urls())
+    if (url.isLocalFile()) files << url.toLocalFile();
+  QString text = e->mimeData()->text();
+  e->acceptProposedAction();
+  if (events_) {
+    events_->OLEDragDrop(text, files);
+    return;
+  }
+  int pos = positionAt(e->position().toPoint());
+  if (pos >= 0 && !text.isEmpty()) {
+    model_->setSelStart(pos);
+    model_->setSelText(text);
+  }
+}
+
+}  // namespace richtext

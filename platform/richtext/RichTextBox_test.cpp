@@ -1,0 +1,199 @@
+#include "platform/richtext/RichTextBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+
+#include "tests/support/FreshFolders.h"
+#include "tests/support/ScriptedUi.h"
+
+using namespace richtext;
+
+namespace {
+
+// Records the pipeline and acts as a window's handlers would.
+struct Recorder : RichTextBoxEvents {
+  QString name;
+  QStringList* log = nullptr;
+  int cancelKeyCode = -1;
+  int swallow = -1;
+  int replaceFrom = -1, replaceTo = 0;
+  std::function<void(int&)> onPress;
+  void KeyDown(int& keyCode, int shift) override {
+    *log << QString("%1 down %2/%3").arg(name).arg(keyCode).arg(shift);
+    if (keyCode == cancelKeyCode) keyCode = 0;
+  }
+  void KeyPress(int& keyAscii) override {
+    *log << QString("%1 press %2").arg(name).arg(keyAscii);
+    if (onPress) onPress(keyAscii);
+    if (keyAscii == swallow) keyAscii = 0;
+    if (keyAscii == replaceFrom) keyAscii = replaceTo;
+  }
+  void KeyUp(int& keyCode, int shift) override { *log << QString("%1 up %2/%3").arg(name).arg(keyCode).arg(shift); }
+  void MouseDown(int button, int, int, int) override { *log << QString("%1 mouse %2").arg(name).arg(button); }
+  void DblClick() override { *log << name + " dblclick"; }
+  void OLEDragDrop(const QString& text, const QStringList&) override { *log << name + " drop " + text; }
+};
+
+struct Box {
+  FreshFolders folders;
+  ScriptedUi ui;
+  RichTextBox box;
+  QStringList log;
+  Recorder window, text;
+  Box() {
+    window.name = "window";
+    window.log = &log;
+    text.name = "text";
+    text.log = &log;
+    box.setKeyPreview(&window);
+    box.setEvents(&text);
+    box.resize(400, 300);
+    box.show();
+    box.setFocus();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+  }
+  // One key as the keyboard sends it: press with its text, then release.
+  void key(int qtKey, Qt::KeyboardModifiers modifiers, const QString& typed) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, typed);
+    QCoreApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, typed);
+    QCoreApplication::sendEvent(&box, &release);
+  }
+};
+
+}  // namespace
+
+TEST(RichTextBox, KeysPassTheWindowThenTheBoxThenInsert) {
+  Box b;
+  b.key(Qt::Key_A, Qt::ShiftModifier, "A");
+  EXPECT_EQ(b.log, QStringList({"window down 65/1", "text down 65/1", "window press 65", "text press 65",
+                                "window up 65/1", "text up 65/1"}));
+  EXPECT_EQ(b.box.Text(), "A");
+  // Text composed by an input method goes through the same handlers.
+  b.log.clear();
+  QInputMethodEvent composed;
+  composed.setCommitString(QString::fromUtf8("\u00e9"));
+  QCoreApplication::sendEvent(&b.box, &composed);
+  EXPECT_EQ(b.log, QStringList({"window press 233", "text press 233"}));
+  EXPECT_EQ(b.box.Text(), QString::fromUtf8("A\u00e9"));
+}
+
+TEST(RichTextBox, HandlersCancelSwallowAndReplaceKeys) {
+  Box b;
+  b.text.cancelKeyCode = 'X';  // cancelled at key down: no press, no character
+  b.text.swallow = 'q';
+  b.window.replaceFrom = 'w';  // the window previews and changes it
+  b.window.replaceTo = 'W';
+  QTest::keyClicks(&b.box, "xqwe");
+  EXPECT_EQ(b.box.Text(), "We");
+  EXPECT_FALSE(b.log.contains("window press 120"));
+  EXPECT_TRUE(b.log.contains("text press 87"));  // the box's handler sees the window's change
+  QTest::keyClick(&b.box, Qt::Key_Return);
+  QTest::keyClick(&b.box, Qt::Key_Z);
+  EXPECT_EQ(b.box.Text(), "We\r\nz");
+  QTest::keyClick(&b.box, Qt::Key_Backspace);
+  QTest::keyClick(&b.box, Qt::Key_Backspace);  // the line break goes whole
+  EXPECT_EQ(b.box.Text(), "We");
+  b.log.clear();
+  QTest::keyClick(&b.box, Qt::Key_N, Qt::ControlModifier);  // Ctrl+N reaches the handlers as 14
+  EXPECT_TRUE(b.log.contains("window press 14"));
+  EXPECT_EQ(b.box.Text(), "We");
+}
+
+TEST(RichTextBox, TypedTextTakesTheInsertionColourAsTheTagHandlersSetIt) {
+  Box b;
+  // What the code editor does: "<" turns the insertion colour to red, ">" is
+  // inserted in it, then black follows and the key is swallowed.
+  b.text.onPress = [&](int& key) {
+    if (key == '<') b.box.setSelColor(255);
+    if (key == '>') {
+      b.box.setSelText(">");
+      b.box.setSelColor(0);
+      key = 0;
+    }
+  };
+  QTest::keyClicks(&b.box, "a<b>c");
+  ASSERT_EQ(b.box.Text(), "a<b>c");
+  const int want[] = {0, 255, 255, 255, 0};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(b.box.model().formatAt(i).color, want[i]) << i;
+}
+
+TEST(RichTextBox, CaretKeysSelectionAndTheMouse) {
+  Box b;
+  b.box.setText("one two\nthree");
+  b.box.setSelStart(0);
+  QTest::keyClick(&b.box, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(b.box.SelText(), "one two");
+  QTest::keyClick(&b.box, Qt::Key_Right);
+  QTest::keyClick(&b.box, Qt::Key_Right);  // over the CR LF in one step
+  EXPECT_EQ(b.box.SelStart(), 9);
+  QTest::keyClick(&b.box, Qt::Key_Up);
+  EXPECT_EQ(b.box.SelStart(), 0);
+  QTest::keyClick(&b.box, Qt::Key_Delete);
+  EXPECT_EQ(b.box.Text(), "ne two\r\nthree");
+  QTest::keyClick(&b.box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(b.box.Text(), "one two\r\nthree");
+
+  b.box.setSelStart(9);
+  QPoint caret = b.box.caretPosition();
+  EXPECT_GT(caret.y(), 0);  // the second line
+  EXPECT_LE(caret.x(), 4);
+  EXPECT_EQ(b.box.positionAt(caret + QPoint(1, 2)), 9);
+  b.log.clear();
+  QTest::mouseClick(b.box.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mouseDClick(b.box.viewport(), Qt::LeftButton, {}, b.box.caretPosition() + QPoint(12, 3));
+  EXPECT_EQ(b.box.SelText(), "three");
+  EXPECT_TRUE(b.log.contains("text mouse 2"));
+  EXPECT_TRUE(b.log.contains("text dblclick"));
+}
+
+TEST(RichTextBox, LaysOutOnlyLinesInSightAndWhatChanged) {
+  Box b;
+  QString text;
+  for (int i = 0; i < 20000; ++i) text += QString("<P>line %1</P>\r\n").arg(i);
+  b.box.setText(text);
+  b.box.repaint();
+  const int inSight = b.box.cachedLayouts();
+  EXPECT_GT(inSight, 3);
+  EXPECT_LT(inSight, 60);
+  b.box.setSelStart(b.box.model().LineStart(2) + 3);
+  QTest::keyClick(&b.box, Qt::Key_X);
+  b.box.repaint();
+  EXPECT_LE(b.box.cachedLayouts(), inSight + 1);
+  EXPECT_EQ(b.box.verticalScrollBar()->maximum(), 20000);
+  b.box.setSelStart(b.box.model().length());
+  b.box.ensureCaretVisible();
+  EXPECT_GT(b.box.verticalScrollBar()->value(), 19900);
+}
+
+TEST(RichTextBox, RightMarginDecidesWhereLinesWrap) {
+  Box b;
+  b.box.setText(QString("word ").repeated(60));
+  b.box.setSelStart(b.box.model().length());
+  b.box.setRightMargin(32767);  // no wrap: the end stays on the first row
+  b.box.horizontalScrollBar()->setValue(0);
+  const int rowY = b.box.caretPosition().y();
+  b.box.setRightMargin(1500);  // 100 pixels
+  b.box.ensureCaretVisible();
+  EXPECT_GT(b.box.caretPosition().y(), rowY + 20);
+  EXPECT_LT(b.box.caretPosition().x(), 110);
+  b.box.setRightMargin(0);  // the box's own width
+  EXPECT_GT(b.box.caretPosition().y(), rowY);
+  EXPECT_EQ(b.box.GetLineFromChar(b.box.SelStart()), 0);  // still one line of the text
+}
+
+TEST(RichTextBox, DropsGoToTheHandler) {
+  Box b;
+  QMimeData data;
+  data.setText("dropped");
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(b.box.viewport(), &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(b.box.viewport(), &drop);
+  EXPECT_TRUE(b.log.contains("text drop dropped"));
+  EXPECT_EQ(b.box.Text(), "");
+}

@@ -1,0 +1,78 @@
+#include "platform/richtext/RichTextStorage.h"
+
+namespace richtext {
+
+RichTextStorage::RichTextStorage() = default;
+
+QString RichTextStorage::textRange(int position, int count) const {
+  if (count <= 0) return {};
+  QString out(count, Qt::Uninitialized);
+  text_.getRange(reinterpret_cast<char16_t*>(out.data()), position, count);
+  return out;
+}
+
+Slice RichTextStorage::slice(int position, int count) const {
+  Slice s;
+  s.text = textRange(position, count);
+  s.chars = chars_.spans(position, count);
+  s.paras = paras_.spans(position, count);
+  return s;
+}
+
+Slice RichTextStorage::replace(int position, int count, const Slice& with) {
+  Slice removed = slice(position, count);
+  if (count > 0) {
+    int line = lines_.partitionFromPosition(position);
+    int breaks = 0;
+    for (QChar c : removed.text)
+      if (c == u'\n') ++breaks;
+    for (int i = 0; i < breaks; ++i) lines_.removePartition(line + 1);
+    lines_.insertText(line, -count);
+    text_.deleteRange(position, count);
+    chars_.deleteRange(position, count);
+    paras_.deleteRange(position, count);
+  }
+  int added = static_cast<int>(with.text.size());
+  if (added > 0) {
+    text_.insertFromArray(position, reinterpret_cast<const char16_t*>(with.text.constData()), added);
+    int at = position;
+    for (const Span& span : with.chars) {
+      chars_.insertSpace(at, span.length, span.value);
+      at += span.length;
+    }
+    at = position;
+    for (const Span& span : with.paras) {
+      paras_.insertSpace(at, span.length, span.value);
+      at += span.length;
+    }
+    int line = lines_.partitionFromPosition(position);
+    lines_.insertText(line, added);
+    int next = line + 1;
+    const QChar* p = with.text.constData();
+    for (int i = 0; i < added; ++i)
+      if (p[i] == u'\n') lines_.insertPartition(next++, position + i + 1);
+  }
+  return removed;
+}
+
+std::vector<Span> RichTextStorage::setCharSpans(int position, const std::vector<Span>& spans) {
+  int total = 0;
+  for (const Span& s : spans) total += s.length;
+  std::vector<Span> old = chars_.spans(position, total);
+  chars_.setSpans(position, spans);
+  return old;
+}
+
+std::vector<Span> RichTextStorage::setParaSpans(int position, const std::vector<Span>& spans) {
+  int total = 0;
+  for (const Span& s : spans) total += s.length;
+  std::vector<Span> old = paras_.spans(position, total);
+  paras_.setSpans(position, spans);
+  return old;
+}
+
+size_t RichTextStorage::allocatedBytes() const {
+  return text_.allocatedBytes() + chars_.allocatedBytes() + paras_.allocatedBytes() + lines_.allocatedBytes();
+}
+
+}  // namespace richtext

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <random>
+
+#include "platform/richtext/RichTextModel.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
+
+using namespace richtext;
+
+namespace {
+
+QByteArray readFixture(const QString& name) {
+  QFile f(QStringLiteral(TESSARIN_TESTDATA) + "/" + name);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+  return f.readAll();
+}
+
+// The format of the first character of `needle` in a read document.
+CharFormat formatOf(const RichContent& c, const QString& needle) {
+  int at = static_cast<int>(c.text.indexOf(needle));
+  EXPECT_GE(at, 0) << needle.toStdString();
+  for (const Span& s : c.chars) {
+    if (at < s.length) return c.formats[static_cast<size_t>(s.value)];
+    at -= s.length;
+  }
+  return {};
+}
+
+ParaFormat paraOf(const RichContent& c, const QString& needle) {
+  int at = static_cast<int>(c.text.indexOf(needle));
+  for (const Span& s : c.paras) {
+    if (at < s.length) return c.paraFormats[static_cast<size_t>(s.value)];
+    at -= s.length;
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(RtfReader, GoldenFilesFromOtherProgramsGiveTheirText) {
+  for (const char* name : {"processor", "control", "document"}) {
+    SCOPED_TRACE(name);
+    RtfReadResult r = readRtf(readFixture(QString(name) + ".rtf"));
+    ASSERT_TRUE(r.content) << r.error.toStdString();
+    QString want = QString::fromUtf8(readFixture(QString(name) + ".txt"));
+    EXPECT_EQ(r.content->text, want);
+    // What the reader yields is what the box then shows.
+    RichTextModel m;
+    ASSERT_TRUE(m.setTextRTF(QString::fromLatin1(readFixture(QString(name) + ".rtf"))));
+    EXPECT_EQ(m.Text(), want);
+  }
+}
+
+TEST(RtfReader, GoldenFilesKeepTheirFormats) {
+  RichContent wp = *readRtf(readFixture("processor.rtf")).content;
+  CharFormat cafe = formatOf(wp, "Caf");
+  EXPECT_EQ(cafe.color, 255);
+  EXPECT_TRUE(cafe.bold);
+  EXPECT_EQ(cafe.fontName, "Calibri");
+  EXPECT_EQ(cafe.halfPoints, 22);
+  EXPECT_EQ(formatOf(wp, "costs").color, 0);
+  EXPECT_FALSE(formatOf(wp, "costs").bold);
+  EXPECT_EQ(formatOf(wp, "blue").color, 16711680);
+  EXPECT_EQ(formatOf(wp, " words").color, 0);  // the group ended
+  EXPECT_TRUE(formatOf(wp, "Centred").italic);
+  EXPECT_EQ(formatOf(wp, "Centred").fontName, "Arial");
+  EXPECT_EQ(paraOf(wp, "Centred").alignment, rtfCenter);
+  EXPECT_EQ(paraOf(wp, "under").alignment, rtfLeft);
+  EXPECT_TRUE(formatOf(wp, "under").underline);
+  EXPECT_TRUE(formatOf(wp, "struck").strikeThru);
+
+  RichContent ctl = *readRtf(readFixture("control.rtf")).content;
+  EXPECT_EQ(formatOf(ctl, "<HTML>").color, 255);
+  EXPECT_EQ(formatOf(ctl, "<HTML>").fontName, "Courier New");
+  EXPECT_EQ(formatOf(ctl, "<!--").color, 16711680);
+  EXPECT_EQ(formatOf(ctl, "Hello").color, 0);
+
+  RichContent word = *readRtf(readFixture("document.rtf")).content;
+  EXPECT_FALSE(paraOf(word, "Plain").bullet);
+  EXPECT_TRUE(paraOf(word, "First").bullet);
+  EXPECT_TRUE(paraOf(word, "Second").bullet);
+  EXPECT_TRUE(formatOf(word, "link").underline);
+  EXPECT_EQ(formatOf(word, "link").color, 12632256);
+  EXPECT_EQ(formatOf(word, "Plain").fontName, "Times New Roman");
+  EXPECT_EQ(formatOf(word, "First").fontName, "Arial");
+}
+
+TEST(RtfReader, MalformedInputIsAnErrorNeverACrash) {
+  const QByteArray deep = "{\\rtf1 " + QByteArray(kRtfMaxDepth + 5, '{') + "x" + QByteArray(kRtfMaxDepth + 5, '}') + "}";
+  const QByteArray cases[] = {
+      "",
+      "plain words",
+      "{\\rtf1 never closed",
+      "{\\rtf1 closed twice}}",
+      "{\\rtf1 bad \\'zz escape}",
+      "{\\rtf1 cut \\'4",
+      "{\\rtf1 \\bin999 short}",
+      "{\\rtf1 \\bin-1 x}",
+      "{\\rtf1 \\abcdefghijklmnopqrstuvwxyzabcdefghij word}",
+      "{\\rtf1 \\fs12345678901 number}",
+      "{\\rtf1 a} trailing words",
+      "{\\rtf1 \\",
+      deep,
+  };
+  for (const QByteArray& c : cases) {
+    RtfReadResult r = readRtf(c);
+    EXPECT_FALSE(r.content) << c.left(60).toStdString();
+    EXPECT_FALSE(r.error.isEmpty());
+  }
+  // Nesting up to the bound is fine.
+  const QByteArray ok = "{\\rtf1 " + QByteArray(kRtfMaxDepth - 2, '{') + "x" + QByteArray(kRtfMaxDepth - 2, '}') + "}";
+  ASSERT_TRUE(readRtf(ok).content);
+  EXPECT_EQ(readRtf(ok).content->text, "x");
+}
+
+TEST(RtfWriter, OutputDependsOnTheContentAlone) {
+  RichTextModel a;
+  a.setText("<B>x</B>\n{\\}\t\u00e9\u20ac");
+  a.select(0, 3);
+  a.setSelColor(255);
+  a.select(4, 4);
+  a.setSelColor(255);
+  // The same content reached another way: other formats seen and dropped on the way.
+  RichTextModel b;
+  b.setText("<B>x</B>\n{\\}\t\u00e9\u20ac");
+  b.select(0, 20);
+  b.setSelColor(65280);
+  b.setSelFontName("Arial");
+  b.Undo();
+  b.Undo();
+  b.select(0, 3);
+  b.setSelColor(255);
+  b.select(4, 4);
+  b.setSelColor(255);
+  EXPECT_EQ(a.TextRTF(), b.TextRTF());
+  EXPECT_EQ(a.TextRTF(),
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil Courier New;}}\r\n"
+            "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}\r\n"
+            "\\pard \\f0\\fs20\\cf1 <B>\\cf2 x\\cf1 </B>\\cf2 \\par\r\n"
+            "\\{\\\\\\}\\tab \\u233?\\u8364?\\par\r\n}");
+}
+
+TEST(RtfWriter, RoundTripsGeneratedDocumentsExactly) {
+  std::mt19937 rng(42);
+  const QString pieces[] = {"<P>", "text ", "\r\n", "{", "}", "\\", "\t", "\u00e9", "\u4f60", "&amp;", "-5", "1", " ", "\U0001F600"};
+  const QString fonts[] = {"Courier New", "Arial", "Times New Roman", "Odd;Name", "Caf\u00e9"};
+  for (int doc = 0; doc < 60; ++doc) {
+    RichTextModel m;
+    int edits = 1 + static_cast<int>(rng() % 40);
+    for (int e = 0; e < edits; ++e) {
+      int len = m.length();
+      int op = static_cast<int>(rng() % 4);
+      int a = len ? static_cast<int>(rng() % (len + 1)) : 0;
+      int b = len ? static_cast<int>(rng() % (len - a + 1)) : 0;
+      m.select(a, b);
+      if (op == 0 || len == 0) {
+        QString t;
+        for (int i = static_cast<int>(rng() % 6); i >= 0; --i) t += pieces[rng() % std::size(pieces)];
+        m.setSelText(t);
+      } else if (op == 1) {
+        FormatChange c;
+        c.color = static_cast<int>(rng() % 3) * 0x7f0f;
+        if (rng() % 2) c.bold = rng() % 2;
+        if (rng() % 3 == 0) c.italic = rng() % 2;
+        if (rng() % 4 == 0) c.underline = rng() % 2;
+        if (rng() % 5 == 0) c.strikeThru = rng() % 2;
+        if (rng() % 4 == 0) c.fontName = fonts[rng() % std::size(fonts)];
+        if (rng() % 4 == 0) c.fontSize = 6 + static_cast<int>(rng() % 30) / 2.0;
+        m.formatRange(a, b, c);
+      } else if (op == 2) {
+        m.setSelAlignment(static_cast<int>(rng() % 3));
+        if (rng() % 2) m.setSelBullet(rng() % 2);
+      } else {
+        m.setSelText({});
+      }
+    }
+    const QString written = m.TextRTF();
+    RtfReadResult r = readRtf(written.toLatin1());
+    ASSERT_TRUE(r.content) << r.error.toStdString();
+    EXPECT_EQ(r.content->text, m.Text()) << doc;
+    EXPECT_EQ(writeRtf(*r.content).toStdString(), written.toStdString()) << doc;
+    RichTextModel back;
+    ASSERT_TRUE(back.setTextRTF(written));
+    EXPECT_EQ(back.TextRTF().toStdString(), written.toStdString()) << doc;
+  }
+}

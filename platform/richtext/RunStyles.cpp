@@ -1,0 +1,143 @@
+#include "platform/richtext/RunStyles.h"
+
+namespace richtext {
+
+RunStyles::RunStyles() { values_.insertValue(0, 2, 0); }
+
+int RunStyles::runFromPosition(int position) const {
+  int run = starts_.partitionFromPosition(position);
+  // Several runs may start at one position only transiently; take the first.
+  while (run > 0 && position == starts_.positionFromPartition(run - 1)) --run;
+  return run;
+}
+
+int RunStyles::splitRun(int position) {
+  int run = runFromPosition(position);
+  int posRun = starts_.positionFromPartition(run);
+  if (posRun < position) {
+    int value = values_.valueAt(run);
+    ++run;
+    starts_.insertPartition(run, position);
+    values_.insertValue(run, 1, value);
+  }
+  return run;
+}
+
+void RunStyles::removeRun(int run) {
+  starts_.removePartition(run);
+  values_.deleteRange(run, 1);
+}
+
+void RunStyles::removeRunIfEmpty(int run) {
+  if (run < starts_.partitions() && starts_.partitions() > 1) {
+    if (starts_.positionFromPartition(run) == starts_.positionFromPartition(run + 1)) removeRun(run);
+  }
+}
+
+void RunStyles::removeRunIfSameAsPrevious(int run) {
+  if (run > 0 && run < starts_.partitions()) {
+    if (values_.valueAt(run - 1) == values_.valueAt(run)) removeRun(run);
+  }
+}
+
+int RunStyles::valueAt(int position) const { return values_.valueAt(starts_.partitionFromPosition(position)); }
+
+int RunStyles::startRun(int position) const {
+  return starts_.positionFromPartition(starts_.partitionFromPosition(position));
+}
+
+int RunStyles::endRun(int position) const {
+  return starts_.positionFromPartition(starts_.partitionFromPosition(position) + 1);
+}
+
+bool RunStyles::fillRange(int position, int value, int fillLength) {
+  if (fillLength <= 0 || position < 0) return false;
+  int end = position + fillLength;
+  if (end > length()) return false;
+  int runEnd = runFromPosition(end);
+  if (values_.valueAt(runEnd) == value) {
+    // The run at the end already has the value, so the fill stops where it begins.
+    end = starts_.positionFromPartition(runEnd);
+    if (position >= end) return false;
+  } else {
+    runEnd = splitRun(end);
+  }
+  int runStart = runFromPosition(position);
+  if (values_.valueAt(runStart) == value) {
+    ++runStart;
+    position = starts_.positionFromPartition(runStart);
+  } else if (starts_.positionFromPartition(runStart) < position) {
+    runStart = splitRun(position);
+    ++runEnd;
+  }
+  if (runStart >= runEnd) return false;
+  values_.setValueAt(runStart, value);
+  for (int run = runStart + 1; run < runEnd; ++run) removeRun(runStart + 1);
+  runEnd = runFromPosition(end);
+  removeRunIfSameAsPrevious(runEnd);
+  removeRunIfSameAsPrevious(runStart);
+  runEnd = runFromPosition(end);
+  removeRunIfEmpty(runEnd);
+  return true;
+}
+
+void RunStyles::insertSpace(int position, int insertLength, int value) {
+  if (insertLength <= 0) return;
+  if (length() == 0) {
+    starts_.insertText(0, insertLength);
+    values_.setValueAt(0, value);
+    return;
+  }
+  // Lengthen the run before the position (or the first run), then give the
+  // new stretch its own value.
+  int run = position == 0 ? 0 : starts_.partitionFromPosition(position - 1);
+  starts_.insertText(run, insertLength);
+  fillRange(position, value, insertLength);
+}
+
+void RunStyles::deleteRange(int position, int deleteLength) {
+  if (deleteLength <= 0) return;
+  int end = position + deleteLength;
+  int runStart = runFromPosition(position);
+  int runEnd = runFromPosition(end);
+  if (runStart == runEnd) {
+    starts_.insertText(runStart, -deleteLength);
+    removeRunIfEmpty(runStart);
+  } else {
+    runStart = splitRun(position);
+    runEnd = splitRun(end);
+    starts_.insertText(runStart, -deleteLength);
+    for (int run = runStart; run < runEnd; ++run) removeRun(runStart);
+    removeRunIfEmpty(runStart);
+    removeRunIfSameAsPrevious(runStart);
+  }
+  if (length() == 0) deleteAll();
+}
+
+void RunStyles::deleteAll() {
+  starts_.deleteAll();
+  values_.clear();
+  values_.insertValue(0, 2, 0);
+}
+
+std::vector<Span> RunStyles::spans(int position, int spanLength) const {
+  std::vector<Span> out;
+  int end = position + spanLength;
+  while (position < end) {
+    int run = starts_.partitionFromPosition(position);
+    int runEnd = std::min(end, starts_.positionFromPartition(run + 1));
+    if (runEnd <= position) break;
+    out.push_back({runEnd - position, values_.valueAt(run)});
+    position = runEnd;
+  }
+  return out;
+}
+
+void RunStyles::setSpans(int position, const std::vector<Span>& spans) {
+  for (const Span& span : spans) {
+    fillRange(position, span.value, span.length);
+    position += span.length;
+  }
+}
+
+}  // namespace richtext
