@@ -30,4 +30,6 @@ struct AppState {
   bool SkipNextRefresh = false;
   bool RefreshCancelled = false;
   bool beginner = false;
+  // The code editors' space-logging latch of the open-tag log.
+  bool spaceLogLatch = false;
 };

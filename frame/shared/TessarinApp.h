@@ -58,6 +58,10 @@ class TessarinApp {
   virtual void showProgressWindow() = 0;
   virtual void hideProgressWindow() = 0;
 
+  // Runs a document template into a new code editor (the opener of ".htp"
+  // files hands them here).
+  virtual void RunTemplate(const QString& /*path*/) {}
+
   // The recent-file list and Tools menu of the frame, rebuilt after a window
   // changed them.
   virtual void UpdateMRUs(const QString& path) = 0;

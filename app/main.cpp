@@ -1,0 +1,34 @@
+// The main program: one running copy, the start-up routine, then the frame
+// and the event loop.
+
+#include <QApplication>
+
+#include "app/EditorSeams.h"
+#include "app/ProgramStartupHost.h"
+#include "frame/Application.h"
+#include "frame/Startup.h"
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tessarin 97"));
+  QApplication::setOrganizationName(QStringLiteral("Marlowen Software"));
+
+  const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
+  Application app(commandLine);
+  ConnectEditor(app);
+  ProgramStartupHost host(app);
+  Startup startup(app.state(), host, commandLine);
+  app.setStartup(&startup);
+
+  switch (startup.Main()) {
+    case StartupOutcome::RunningCopyActivated:
+      return 0;
+    case StartupOutcome::FatalError:
+      return 1;
+    case StartupOutcome::FrameShown:
+      break;
+  }
+  const int result = QApplication::exec();
+  app.setStartup(nullptr);
+  return result;
+}

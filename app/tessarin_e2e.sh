@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual display with fresh folders: waits for
+# the frame, keeps a screenshot, checks the settings it wrote, checks that a
+# second start only hands over to the first, and that "/ASSOC" registered the
+# file types.  Exit 77 (skipped) when no display server can be started.
+set -uo pipefail
+
+program="$1" screenshot="$2" data="$3" artifacts="$4"
+
+if [ -z "${TESSARIN_E2E_INNER:-}" ]; then
+  for tool in xvfb-run Xvfb xwininfo; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "skipped: $tool is not installed"
+      exit 77
+    fi
+  done
+  # Is a display server possible here at all?
+  if ! xvfb-run -a -s "-screen 0 1024x768x24" true >/dev/null 2>&1; then
+    echo "skipped: no display server can be started"
+    exit 77
+  fi
+  export TESSARIN_E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+mkdir -p "$artifacts"
+root="$(mktemp -d)"
+first=""
+cleanup() {
+  if [ -n "$first" ] && kill -0 "$first" 2>/dev/null; then kill "$first"; wait "$first" 2>/dev/null; fi
+  rm -rf "$root"
+}
+trap cleanup EXIT
+
+export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
+unset SESSION_MANAGER
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+frames() { xwininfo -root -tree 2>/dev/null | grep -c '"Marlowen Tessarin 97"'; }
+
+"$program" /ASSOC >"$artifacts/tessarin-first.log" 2>&1 &
+first=$!
+
+for _ in $(seq 1 150); do
+  [ "$(frames)" -ge 1 ] && break
+  kill -0 "$first" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$artifacts/tessarin-first.log"))"
+  sleep 0.2
+done
+[ "$(frames)" -ge 1 ] || fail "no frame window appeared"
+sleep 1
+"$screenshot" "$artifacts/tessarin-frame.png" || fail "no screenshot could be taken"
+echo "screenshot: $artifacts/tessarin-frame.png"
+
+store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
+[ -f "$store" ] || fail "no settings store was written"
+grep -q '"TessarinPath"="' "$store" || fail "General\\TessarinPath was not written"
+grep -q '"TessarinXTDir"=".*/System"' "$store" || fail "General\\TessarinXTDir was not written"
+grep -q 'Tessarin 97\\\\CurrentVersion\\\\General\]' "$store" || grep -q 'CurrentVersion\\General\]' "$store" ||
+  fail "the settings are not under the suite's key"
+mirror="$XDG_CONFIG_HOME/Tessarin 97/settings-mirror.reg"
+grep -q 'TessarinPath' "$mirror" || fail "the settings mirror holds no TessarinPath"
+
+classes="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CLASSES_ROOT.reg"
+[ -f "$classes" ] || fail "/ASSOC wrote no HKEY_CLASSES_ROOT"
+grep -q 'htmlfile\\Shell\\Edit\\Command\]' "$classes" || fail "the HTML edit verb is not registered"
+grep -q 'TessarinTNP' "$classes" || fail "the project file type is not registered"
+ls "$XDG_DATA_HOME/applications/"tessarin97*.desktop >/dev/null 2>&1 || fail "no desktop entry was written"
+[ -f "$XDG_DATA_HOME/mime/packages/tessarin97.xml" ] || fail "no MIME types were registered"
+
+# A second start hands over to the running copy and ends.
+timeout 30 "$program" "$data/default.dat" >"$artifacts/tessarin-second.log" 2>&1
+status=$?
+[ "$status" -eq 0 ] || fail "the second start ended with $status"
+kill -0 "$first" 2>/dev/null || fail "the first copy ended"
+sleep 0.5
+[ "$(frames)" -eq 1 ] || fail "$(frames) frames are showing instead of one"
+
+echo "passed"

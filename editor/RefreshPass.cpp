@@ -1,0 +1,181 @@
+#include "editor/RefreshPass.h"
+
+#include <QPointer>
+
+#include "frame/shared/AppState.h"
+#include "frame/shared/CorvaneFunctions.h"
+#include "frame/shared/Settings.h"
+#include "frame/shared/TessarinApp.h"
+#include "platform/Services.h"
+#include "platform/richtext/RichTextBox.h"
+#include "script/ScriptContext.h"
+#include "script/ScriptEvents.h"
+
+namespace {
+
+const QString kPreserveOpen = QStringLiteral("<!-- PRESERVE CASE -->");
+const QString kPreserveClose = QStringLiteral("<!-- /PRESERVE CASE -->");
+constexpr int kArrowHourglass = 13;
+
+bool isAddressOrFile(const QString& quoted) {
+  static const char* const prefixes[] = {"HTTP://",   "HTTPS://",  "FTP://",    "FILE://",
+                                         "MAILTO://", "TELNET://", "GOPHER://", "WAIS://"};
+  static const char* const extensions[] = {".HTM", ".HTML", ".JPG", ".GIF", ".ZIP", ".EXE", ".TXT", ".COM",
+                                           ".WAV", ".MID",  ".AU",  ".ARJ", ".EDU", ".NET", ".ORG", ".GOV",
+                                           ".MIL", ".PL",   ".CGI", ".ACGI", ".DLL", ".ASP", ".CSS"};
+  const QStringView rest = QStringView(quoted).mid(1);
+  for (const char* p : prefixes)
+    if (rest.startsWith(QLatin1String(p), Qt::CaseInsensitive)) return true;
+  for (const char* e : extensions)
+    if (quoted.contains(QLatin1String(e), Qt::CaseSensitive)) return true;
+  return false;
+}
+
+}  // namespace
+
+QString ColourCachePath(const QString& documentPath) {
+  return documentPath.left(std::max<qsizetype>(0, documentPath.size() - 3)) + QStringLiteral("hts");
+}
+
+RefreshPass::Options RefreshPass::fromSettings() {
+  Options o;
+  o.colouring = ReadSetting(QString(), QStringLiteral("CSH"), QStringLiteral("UseCSH"), "1") == QLatin1String("1");
+  o.tagColor = ReadSetting(QString(), QStringLiteral("CSH"), QStringLiteral("ColorTag"), 255).toInt();
+  o.commentColor = ReadSetting(QString(), QStringLiteral("CSH"), QStringLiteral("ColorMS"), 0xFF0000).toInt();
+  o.lowerToUpper =
+      ReadSetting(QString(), QStringLiteral("HTML"), QStringLiteral("LowerToUpper"), "0") == QLatin1String("1");
+  return o;
+}
+
+void RefreshPass::colour(richtext::RichTextBox& box, const Options& options, const std::function<bool()>& yield) {
+  richtext::RichTextModel& model = box.model();
+  // Typing while the pass lets events run changes the text under it; the
+  // pass then reads the text again and goes on from where it was.
+  int foreignEdits = 0;
+  bool ownEdit = false;
+  QMetaObject::Connection watch =
+      QObject::connect(&model, &richtext::RichTextModel::edited, [&](int, int, int, bool textChanged) {
+        if (textChanged && !ownEdit) ++foreignEdits;
+      });
+  QString text = model.Text();
+  int sinceYield = 0;
+  bool stopped = false;
+  // One slice is one bulk change, so the views and the window hear of it once.
+  auto bulk = std::make_unique<richtext::RichTextModel::BulkGuard>(model);
+  auto step = [&](int handled) {
+    sinceYield += handled;
+    if (sinceYield < kSlice) return true;
+    sinceYield = 0;
+    bulk.reset();
+    const int before = foreignEdits;
+    if (yield && !yield()) return false;
+    if (before != foreignEdits) text = model.Text();
+    bulk = std::make_unique<richtext::RichTextModel::BulkGuard>(model);
+    return true;
+  };
+  auto replace = [&](int at, int length, const QString& with) {
+    ownEdit = true;
+    model.select(at, length);
+    model.setSelText(with);
+    ownEdit = false;
+    text.replace(at, length, with);
+  };
+
+  bool preserving = false;
+  qsizetype p = 0;
+  while (!stopped) {
+    const qsizetype open = text.indexOf(u'<', p);
+    if (open < 0) break;
+    const qsizetype close = text.indexOf(u'>', open + 1);
+    if (close < 0) {
+      stopped = true;
+      break;
+    }
+    const int start = static_cast<int>(open);
+    int length = static_cast<int>(close - open + 1);
+    const QStringView tag = QStringView(text).mid(open, length);
+    if (options.colouring)
+      model.colorRange(start, length, tag.contains(QLatin1String("<!--")) ? options.commentColor : options.tagColor);
+    if (options.lowerToUpper) {
+      const QString upper = tag.toString().toUpper();
+      if (upper == kPreserveOpen) preserving = true;
+      else if (upper == kPreserveClose) preserving = false;
+      if (!preserving && upper != tag) {
+        replace(start, length, upper);
+        length = static_cast<int>(upper.size());
+      }
+    }
+    p = start + length;
+    if (!step(static_cast<int>(p - open))) stopped = true;
+    if (p > text.size()) p = text.size();
+  }
+
+  p = 0;
+  while (!stopped && options.lowerToUpper) {
+    const qsizetype open = text.indexOf(u'"', p);
+    if (open < 0) break;
+    const qsizetype close = text.indexOf(u'"', open + 1);
+    if (close < 0) break;
+    const int start = static_cast<int>(open);
+    int length = static_cast<int>(close - open + 1);
+    const QString quoted = text.mid(open, length);
+    if (isAddressOrFile(quoted)) {
+      const QString lower = quoted.toLower();
+      if (lower != quoted) {
+        replace(start, length, lower);
+        length = static_cast<int>(lower.size());
+      }
+    }
+    p = start + length;
+    if (!step(static_cast<int>(p - open))) stopped = true;
+    if (p > text.size()) p = text.size();
+  }
+  bulk.reset();
+  QObject::disconnect(watch);
+}
+
+void RefreshPass::RefreshDocument(TessarinApp& app, richtext::RichTextBox& box, const QString& caption,
+                                  const QString& argument) {
+  AppState& state = app.state();
+  SetEventValue(app.script(), QStringLiteral("HI"), state.ShiftDown);
+  SetEventValue(app.script(), QStringLiteral("LO"), argument);
+  FireScriptEvent(app.script(), QStringLiteral("CE_REFRESH"));
+  if (state.ShiftDown) {
+    state.SkipNextRefresh = false;
+    return;
+  }
+  if (state.SkipNextRefresh) {
+    state.SkipNextRefresh = false;
+    return;
+  }
+  SetStatusText(state, QStringLiteral("Refreshing document, please wait"));
+  if (argument != QLatin1String("doit")) {
+    const bool speed =
+        ReadSetting(QString(), QStringLiteral("CSH"), QStringLiteral("SpeedHilite"), "1") != QLatin1String("0");
+    if (speed && CheckFileExists(state, ColourCachePath(caption))) {
+      SetStatusText(state, QStringLiteral("Ready"));
+      return;
+    }
+  }
+  state.RefreshCancelled = false;
+  platform::Ui& ui = platform::ui();
+  ui.setMousePointer(kArrowHourglass);
+  app.showProgressWindow();
+  ui.doEvents();
+  const Options options = fromSettings();
+  QPointer<richtext::RichTextBox> guard(&box);
+  const int selStart = box.SelStart();
+  const int selLength = box.SelLength();
+  if (!state.RefreshCancelled)
+    colour(box, options, [&] {
+      ui.doEvents();
+      return guard && !state.RefreshCancelled;
+    });
+  ui.setMousePointer(platform::vbDefault);
+  if (guard) {
+    box.setSelStart(selStart);
+    box.setSelLength(selLength);
+  }
+  SetStatusText(state, QStringLiteral("Ready"));
+  app.hideProgressWindow();
+}

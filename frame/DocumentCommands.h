@@ -1,0 +1,35 @@
+#pragma once
+// The shared routines that create, close and arrange the frame's document
+// windows and open the program's standard windows and outside programs.
+// Every menu, toolbar, script command and automation member that does one of
+// these things goes through them, so each behaves the same wherever it is
+// chosen.
+
+#include <QString>
+
+class Application;
+class DocumentWindow;
+class TessarinApp;
+
+// File > New's code document: a new code editor, filled with the new-document
+// text when HTML\AutoFix_HTML reads "1".
+DocumentWindow* NewCommand(TessarinApp& app);
+
+void CloseActiveDocument(Application& app);
+void CascadeWindows(Application& app);
+void TileWindows(Application& app);
+void ArrangeWindowIcons(Application& app);
+
+// The new-document dialog, modal.
+void ShowStartupWizard(Application& app);
+// The splash window as the About box, modal.
+void ShowAboutBox(Application& app);
+void StartSitewarden(TessarinApp& app);
+// The suite's help pages in the desktop's browser: the contents, and the
+// keyword index.
+void ShowHelpContents(TessarinApp& app);
+void SearchHelp(TessarinApp& app);
+QString HelpContentsPage();
+QString HelpIndexPage();
+// Opens a path or web address in the browser of HelperApps\WebBrowser.
+void PreviewInBrowser(TessarinApp& app, const QString& path);
