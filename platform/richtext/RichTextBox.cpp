@@ -58,10 +58,35 @@ int keyCodeOf(const QKeyEvent* e) {
     case Qt::Key_Delete: return 46;
     default: break;
   }
-  // Punctuation: its character, as the classic codes of those keys vary by keyboard.
+  // Punctuation: the code of the key that types it on the usual US layout
+  // (shifted digits are their digit key; the others the keys from 186 up).
+  // Its character would collide with the codes of the navigation keys.
   QString t = e->text();
-  if (!t.isEmpty() && t.at(0).unicode() >= 32 && t.at(0).unicode() < 127) return t.at(0).toUpper().unicode();
-  return 0;
+  if (t.isEmpty()) return 0;
+  switch (t.at(0).unicode()) {
+    case ')': return '0';
+    case '!': return '1';
+    case '@': return '2';
+    case '#': return '3';
+    case '$': return '4';
+    case '%': return '5';
+    case '^': return '6';
+    case '&': return '7';
+    case '*': return '8';
+    case '(': return '9';
+    case ';': case ':': return 186;
+    case '=': case '+': return 187;
+    case ',': case '<': return 188;
+    case '-': case '_': return 189;
+    case '.': case '>': return 190;
+    case '/': case '?': return 191;
+    case '`': case '~': return 192;
+    case '[': case '{': return 219;
+    case '\\': case '|': return 220;
+    case ']': case '}': return 221;
+    case '\'': case '"': return 222;
+    default: return 0;
+  }
 }
 
 int shiftOf(Qt::KeyboardModifiers m) {

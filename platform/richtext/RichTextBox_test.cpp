@@ -104,6 +104,32 @@ TEST(RichTextBox, HandlersCancelSwallowAndReplaceKeys) {
   EXPECT_EQ(b.box.Text(), "We");
 }
 
+TEST(RichTextBox, PunctuationIsTypedNotTakenForANavigationKey) {
+  // Characters whose codes equal those of PageUp..Down, Insert and Delete.
+  Box b;
+  b.box.setText("x");
+  b.box.setSelStart(1);
+  const struct {
+    int key;
+    const char* text;
+    int code;
+  } keys[] = {{Qt::Key_QuoteDbl, "\"", 222}, {Qt::Key_Ampersand, "&", 55}, {Qt::Key_Exclam, "!", 49},
+              {Qt::Key_ParenLeft, "(", 57}, {Qt::Key_Minus, "-", 189}, {Qt::Key_Period, ".", 190},
+              {Qt::Key_Less, "<", 188}, {Qt::Key_Apostrophe, "'", 222}};
+  QString typed = "x";
+  for (const auto& k : keys) {
+    b.log.clear();
+    b.key(k.key, k.key == Qt::Key_Minus || k.key == Qt::Key_Period || k.key == Qt::Key_Apostrophe
+                     ? Qt::NoModifier
+                     : Qt::ShiftModifier,
+          k.text);
+    typed += k.text;
+    EXPECT_EQ(b.box.Text(), typed) << k.text;
+    ASSERT_FALSE(b.log.isEmpty());
+    EXPECT_TRUE(b.log.first().startsWith(QString("window down %1/").arg(k.code))) << b.log.first().toStdString();
+  }
+}
+
 TEST(RichTextBox, TypedTextTakesTheInsertionColourAsTheTagHandlersSetIt) {
   Box b;
   // What the code editor does: "<" turns the insertion colour to red, ">" is
