@@ -286,12 +286,12 @@ void editDlg::resizeEvent(QResizeEvent* event) {
   Form_Resize();
 }
 
-void editDlg::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && loaded_ && !unloaded_) {
-    if (isActiveWindow()) Form_Activate();
-    else Form_Deactivate();
-  }
+void editDlg::activated() {
+  if (loaded_ && !unloaded_) Form_Activate();
+}
+
+void editDlg::deactivated() {
+  if (loaded_ && !unloaded_) Form_Deactivate();
 }
 
 bool editDlg::saveWithDialog() {

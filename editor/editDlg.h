@@ -145,6 +145,8 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   // --- Event handlers ---------------------------------------------------------
   void Form_Load();
   void Form_Activate();
+  void activated() override;
+  void deactivated() override;
   void Form_Deactivate();
   void Form_Resize();
   // True when the close is cancelled.
@@ -177,7 +179,6 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   QString setting(const QString& section, const QString& key, const QString& def) const;

@@ -441,8 +441,15 @@ void Tessarin::addDocument(DocumentWindow* window) {
   onSubWindowActivated(sub);
 }
 
+bool Tessarin::documentsContain(DocumentWindow* window) const {
+  for (DocumentWindow* w : documents_)
+    if (w == window) return true;
+  return false;
+}
+
 void Tessarin::forgetSubWindow(QMdiSubWindow* sub) {
   DocumentWindow* window = documents_.take(sub);
+  if (window == lastActive_) lastActive_ = nullptr;
   // A window that is no Qt object is ours to delete; the others went with
   // their widget.
   if (window && !dynamic_cast<QObject*>(window)) delete window;
@@ -463,6 +470,13 @@ QList<DocumentWindow*> Tessarin::documents() const {
 
 void Tessarin::onSubWindowActivated(QMdiSubWindow*) {
   DocumentWindow* doc = activeDocument();
+  if (doc != lastActive_) {
+    // The window that was active may be gone already (forgetSubWindow).
+    DocumentWindow* before = lastActive_;
+    lastActive_ = doc;
+    if (before && documentsContain(before)) before->deactivated();
+    if (doc) doc->activated();
+  }
   QMenuBar* own = doc && doc->widget() ? doc->widget()->findChild<QMenuBar*>() : nullptr;
   documentMenuBar_->clear();
   if (!own) {

@@ -100,6 +100,7 @@ class Tessarin : public QMainWindow {
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showKeyLocks();
+  bool documentsContain(DocumentWindow* window) const;
 
  private:
   void buildStatusBar();
@@ -117,6 +118,7 @@ class Tessarin : public QMainWindow {
   RecentFileMenu* mru_ = nullptr;
   ToolsMenu* tools_ = nullptr;
   std::array<QLabel*, 6> panels_{};
+  DocumentWindow* lastActive_ = nullptr;
   QPointer<ProgressWindow> progress_;
   QHash<QMdiSubWindow*, DocumentWindow*> documents_;
   bool loaded_ = false;

@@ -322,6 +322,24 @@ TEST(FrameWindows, ADocumentsOwnMenuBarTakesTheFramesPlace) {
   EXPECT_EQ(frame.currentMenuBar(), frameBar);
 }
 
+TEST(FrameWindows, OnlyTheWindowThatBecomesActiveHearsOfIt) {
+  FrameFixture f;
+  f.load();
+  auto* a = new FakeCodeWindow;
+  a->caption = QStringLiteral("a");
+  auto* b = new FakeCodeWindow;
+  b->caption = QStringLiteral("b");
+  f.app->addDocument(a);
+  f.app->addDocument(b);
+  EXPECT_EQ(a->activations, (QStringList{"+a", "-a"}));
+  EXPECT_EQ(b->activations, QStringList{"+b"});
+  f.frame().mdiArea()->setActiveSubWindow(f.frame().mdiArea()->subWindowList().first());
+  EXPECT_EQ(a->activations, (QStringList{"+a", "-a", "+a"}));
+  EXPECT_EQ(b->activations, (QStringList{"+b", "-b"}));
+  f.frame().mdiArea()->closeAllSubWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(FrameMenus, ToolsRecentFilesAndTheInternetProgramsComeFromTheSettings) {
   FrameFixture f;
   store(QStringLiteral("Tools"), QStringLiteral("NumTools"), QStringLiteral("2"));

@@ -57,6 +57,11 @@ class DocumentWindow {
   virtual bool DoResize() { return false; }
   virtual bool RefreshUserTags() { return false; }
 
+  // The frame tells a window when it becomes, or stops being, its active
+  // child (an MDI child never sees the top-level activation itself).
+  virtual void activated() {}
+  virtual void deactivated() {}
+
   // Sharing period and the seconds counted in it (set by the sharing dialog).
   virtual int DVNumSeconds() const { return 0; }
   virtual void setDVNumSeconds(int) {}

@@ -52,11 +52,14 @@ class FakeCodeWindow : public QWidget, public DocumentWindow {
   void setBoolDirty(bool d) override { dirty = d; }
   richtext::RichTextBox* editBox() override { return type_ == QLatin1String("c") ? box : nullptr; }
   QWidget* ActiveControl() override { return box; }
+  void activated() override { activations << QStringLiteral("+") + caption; }
+  void deactivated() override { activations << QStringLiteral("-") + caption; }
 
   QString caption = QStringLiteral("Untitled");
   QString tag;
   bool dirty = false;
   bool refuseClose = false;
+  QStringList activations;
   richtext::RichTextBox* box = nullptr;
 
  protected:
