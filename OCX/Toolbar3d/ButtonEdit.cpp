@@ -8,14 +8,6 @@
 
 namespace kestova {
 
-namespace {
-QRect twips(int left, int top, int width, int height) {
-  const int x = PixelsX(left);
-  const int y = PixelsY(top);
-  return QRect(x, y, PixelsX(left + width) - x, PixelsY(top + height) - y);
-}
-}  // namespace
-
 ButtonEdit::ButtonEdit(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ButtonEdit"));
   setWindowTitle(QStringLiteral("Buttons"));
@@ -31,7 +23,7 @@ ButtonEdit::ButtonEdit(QWidget* parent) : QDialog(parent) {
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setGeometry(twips(90, 45, 5280, 645));
+  Label1->setGeometry(PixelRect(90, 45, 5280, 645));
 
   AXListPicker1 = new ListPicker(this);
   AXListPicker1->setObjectName(QStringLiteral("AXListPicker1"));
@@ -40,11 +32,11 @@ ButtonEdit::ButtonEdit(QWidget* parent) : QDialog(parent) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSizeF(8.25);
   AXListPicker1->setListFont(font);
-  AXListPicker1->setGeometry(twips(90, 900, 5265, 1785));
+  AXListPicker1->setGeometry(PixelRect(90, 900, 5265, 1785));
 
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);
   cmdClose->setObjectName(QStringLiteral("cmdClose"));
-  cmdClose->setGeometry(twips(5445, 45, 1230, 350));
+  cmdClose->setGeometry(PixelRect(5445, 45, 1230, 350));
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 

@@ -78,6 +78,12 @@ bool AutoDrag::farEnough(QPoint at) const {
   return armed_ && (at - start_).manhattanLength() >= QApplication::startDragDistance();
 }
 
+QRect PixelRect(int left, int top, int width, int height) {
+  const int x = PixelsX(left);
+  const int y = PixelsY(top);
+  return QRect(x, y, PixelsX(left + width) - x, PixelsY(top + height) - y);
+}
+
 void DropTarget::enter(QDragEnterEvent* event, const std::function<bool()>& gate, bool raiseBeforeGate) {
   entered_ = DecodeDrag(event->mimeData());
   const bool refused = entered_ && gate && !gate();

@@ -4,6 +4,7 @@
 
 #include <QMimeData>
 #include <QPoint>
+#include <QRect>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -42,6 +43,9 @@ float TwipsY(qreal pixels);
 // Twips to whole pixels.
 int PixelsX(int twips);
 int PixelsY(int twips);
+// A rectangle given in twips, in pixels (its edges converted, so that
+// neighbouring controls meet).
+QRect PixelRect(int left, int top, int width, int height);
 
 // Automatic drag mode: a press arms, moving past the start distance drags,
 // and a release without moving counts as a drop on the control itself.

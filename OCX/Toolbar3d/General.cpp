@@ -11,11 +11,6 @@
 namespace kestova {
 
 namespace {
-QRect twips(int left, int top, int width, int height) {
-  const int x = PixelsX(left);
-  const int y = PixelsY(top);
-  return QRect(x, y, PixelsX(left + width) - x, PixelsY(top + height) - y);
-}
 
 // A property's text as a whole number, as the property itself converts it.
 std::optional<int> wholeNumber(const QString& text) {
@@ -34,19 +29,19 @@ General::General(QWidget* parent) : QDialog(parent) {
 
   chkTall = new QCheckBox(QStringLiteral("&Tall Toolbar"), this);
   chkTall->setObjectName(QStringLiteral("chkTall"));
-  chkTall->setGeometry(twips(90, 120, 2700, 285));
+  chkTall->setGeometry(PixelRect(90, 120, 2700, 285));
   lblButtonHeight = new QLabel(QStringLiteral("ButtonHeight:"), this);
   lblButtonHeight->setObjectName(QStringLiteral("lblButtonHeight"));
-  lblButtonHeight->setGeometry(twips(90, 770, 2700, 240));
+  lblButtonHeight->setGeometry(PixelRect(90, 770, 2700, 240));
   txtButtonHeight = new QLineEdit(this);
   txtButtonHeight->setObjectName(QStringLiteral("txtButtonHeight"));
-  txtButtonHeight->setGeometry(twips(90, 1020, 2700, 330));
+  txtButtonHeight->setGeometry(PixelRect(90, 1020, 2700, 330));
   lblButtonWidth = new QLabel(QStringLiteral("ButtonWidth:"), this);
   lblButtonWidth->setObjectName(QStringLiteral("lblButtonWidth"));
-  lblButtonWidth->setGeometry(twips(90, 1420, 2700, 240));
+  lblButtonWidth->setGeometry(PixelRect(90, 1420, 2700, 240));
   txtButtonWidth = new QLineEdit(this);
   txtButtonWidth->setObjectName(QStringLiteral("txtButtonWidth"));
-  txtButtonWidth->setGeometry(twips(90, 1670, 2700, 330));
+  txtButtonWidth->setGeometry(PixelRect(90, 1670, 2700, 330));
 
   // With no designer around it, the page brings its own OK, Cancel and Apply.
   const int buttonsTop = PixelsY(pageHeight) + 6;
