@@ -5,15 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 #include "editor/CodeDocumentFiles.h"
@@ -23,6 +20,8 @@
 #include "platform/TextFile.h"
 #include "platform/richtext/RichTextBox.h"
 #include "tests/app/FakeTessarinApp.h"
+#include "tests/support/FreshFolders.h"
+#include "tests/support/GeneratedPage.h"
 
 #ifdef TESSARIN_HAVE_PEER_LEXER
 #include <Qsci/qscilexerhtml.h>
@@ -33,48 +32,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const QString& page() {
-  static const QString text = [] {
-    const qsizetype bytes = 10 * 1024 * 1024;
-    std::mt19937 rng(7);
-    const char* words[] = {"web", "page", "author", "hand", "colour", "table", "link", "image", "text", "list"};
-    QString out;
-    out.reserve(bytes + 4096);
-    out += "<HTML><HEAD><TITLE>Bench</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
-    int n = 0;
-    while (out.size() < bytes) {
-      switch (rng() % 6) {
-        case 0: out += QString("<P ALIGN=\"center\" CLASS=\"c%1\">").arg(n % 97); break;
-        case 1: out += QString("<A HREF=\"page%1.htm\">link %1</A>").arg(n); break;
-        case 2: out += "<!-- a comment about the section -->"; break;
-        case 3: out += QString("<IMG SRC=\"img%1.gif\" WIDTH=%2 ALT=\"picture\">").arg(n).arg(n % 640); break;
-        case 4: out += "&nbsp;&amp;&copy;"; break;
-        default: out += "<B>bold</B> <I>italic</I>"; break;
-      }
-      for (int w = static_cast<int>(rng() % 8); w >= 0; --w) {
-        out += words[rng() % 10];
-        out += ' ';
-      }
-      if (++n % 3 == 0) out += "</P>\r\n";
-    }
-    out += "</BODY></HTML>\r\n";
-    return out;
-  }();
-  return text;
-}
+const QString& page() { return GeneratedHtmlPage10MB(); }
 
 // A scratch home for the settings and files of one run.
 struct Scratch {
-  Scratch() {
-    for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "HOME"}) {
-      const QString path = dir.path() + "/" + QLatin1String(var);
-      QDir().mkpath(path);
-      qputenv(var, path.toUtf8());
-    }
-    file = dir.path() + "/page.htm";
-    platform::writeTextFile(file, page());
-  }
-  QTemporaryDir dir;
+  Scratch() : file(folders.work() + "/page.htm") { platform::writeTextFile(file, page()); }
+  FreshFolders folders;
   QString file;
 };
 Scratch& scratch() {
