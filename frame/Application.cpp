@@ -7,6 +7,8 @@
 #include "frame/HyperlinkBar.h"
 #include "frame/shared/CorvaneFunctions.h"
 #include "frame/shared/DocumentWindow.h"
+#include "platform/Registry.h"
+#include "platform/Services.h"
 #include "platform/richtext/RichTextBox.h"
 #include "script/EventNames.h"
 #include "script/ScriptEvents.h"
@@ -45,9 +47,16 @@ ScriptTextBox* ApplicationScriptHost::activeEditBox() {
 Application::Application(CommandLine commandLine)
     : host_(*this), context_(scriptState_, host_, state_), commandLine_(std::move(commandLine)) {
   showTipOfDay = [](TessarinApp& app) { ShowTipOfDay(app); };
+  // A settings file that had to be set right is told to the user once, and
+  // written to the debug log.
+  platform::Registry::setProblemReporter([this](const QString& message) {
+    WriteLog(state_, message);
+    platform::ui().msgBox(message);
+  });
 }
 
 Application::~Application() {
+  platform::Registry::setProblemReporter({});
   // The frame's windows reach back into the state while they close.
   frame_.reset();
 }
