@@ -1,17 +1,111 @@
 #include "app/EditorSeams.h"
 
+#include <QCursor>
+#include <QMenu>
 #include <memory>
 
 #include "editor/CodeDocumentFiles.h"
+#include "editor/EditorMenus.h"
 #include "editor/TagInsertion.h"
 #include "editor/TagTips.h"
 #include "editor/editDlg.h"
 #include "frame/Application.h"
+#include "frame/CueCards.h"
+#include "frame/DocumentCommands.h"
+#include "frame/FrameMenus.h"
+#include "frame/RecentFiles.h"
+#include "frame/Tessarin.h"
+#include "frame/ToolsMenu.h"
+#include "frame/UserToolbar.h"
+
+namespace {
+
+// The code editor's menu items that run the frame's routines, and those that
+// run a command another window registered with the application (by the name
+// the frame's own menus use for it).  What nobody provides stays disabled.
+std::shared_ptr<EditorCommands> editorCommands(Application& app) {
+  auto c = std::make_shared<EditorCommands>();
+  c->tags.showCueCard = [](TessarinApp& a, int card) { ShowCueCard(a, card); };
+  auto add = [&c](const char* item, std::function<void()> run) {
+    c->commands.insert(QLatin1String(item), [run = std::move(run)](editDlg&) { run(); });
+  };
+  add("sitewarden(0)", [&app] { StartSitewarden(app); });
+  add("window_cascade", [&app] { CascadeWindows(app); });
+  add("window_tile", [&app] { TileWindows(app); });
+  add("window_arrangeicons", [&app] { ArrangeWindowIcons(app); });
+  add("help_contents", [&app] { ShowHelpContents(app); });
+  add("help_about", [&app] { ShowAboutBox(app); });
+  if (app.showTipOfDay) add("help_tip", [&app] { app.showTipOfDay(app); });
+  for (const char* item : {"onweb_item(0)", "onweb_item(1)", "onweb_item(2)", "onweb_mar"}) {
+    const QString address = FrameMenus::webAddress(QLatin1String(item));
+    add(item, [&app, address] { PreviewInBrowser(app, address); });
+  }
+  const struct {
+    const char* item;
+    const char* setting;
+  } helpers[] = {{"run_winsock", "WinSockProg"},
+                 {"run_browser", "WebBrowser"},
+                 {"run_mail", "MailProg"},
+                 {"run_news", "NewsProg"},
+                 {"run_ftp", "FTPProgram"}};
+  for (const auto& h : helpers) {
+    const QString key = QLatin1String(h.setting);
+    add(h.item, [key] { RunHelperProgram(key); });
+  }
+  const struct {
+    const char* item;
+    const char* command;
+  } registered[] = {{"file_new", "file_new"},
+                    {"sitewarden(1)", "view_macros"},
+                    {"view_thenet", "view_thenet"},
+                    {"view_duovell(1)", "view_duovell"},
+                    {"view_duovell(2)", "view_protocols"},
+                    {"all_options", "tools_options"},
+                    {"tool_manager", "tool_manager"},
+                    {"import_text", "import_text"},
+                    {"import_template", "import_template"},
+                    {"import_hotdog", "import_hotdog"},
+                    {"export_text", "export_text"},
+                    {"export_ventrel", "export_template"},
+                    {"export_hotdog", "export_hotdog"}};
+  for (const auto& r : registered) {
+    const QString command = QLatin1String(r.command);
+    if (app.hasCommand(command)) add(r.item, [&app, command] { app.runCommand(command); });
+  }
+  c->userToolbar = [&app]() -> QWidget* {
+    return app.hasFrame() ? static_cast<QWidget*>(app.frame().ToolbarUser()) : nullptr;
+  };
+  return c;
+}
+
+// The window's copies of the frame's recent-file and Tools entries, made by
+// the frame's own routines on the window's menus.
+void connectMenus(Application& app, editDlg& window) {
+  EditorMenus& menus = window.menus();
+  auto* recent = new RecentFileMenu(menus.menu(QStringLiteral("file_menu")), menus.mruSeparator(), &window);
+  recent->openDocument = [&app](const QString& path) { OpenDocumentFile(app, path); };
+  window.rebuildMRUs = [recent](bool load) {
+    if (load)
+      recent->LoadMRUs();
+    else
+      recent->DeleteMRUs();
+  };
+  auto* tools = new ToolsMenu(menus.menu(QStringLiteral("tools_menu")), menus.toolSeparator(), &window);
+  window.rebuildTools = [tools] { tools->CheckTools(); };
+  window.popupFormatMenu = [&window](const QPoint&) {
+    window.menus().menu(QStringLiteral("format_menu"))->popup(QCursor::pos());
+  };
+  window.setCommands(editorCommands(app));
+  window.CheckTools();
+  window.LoadMRUs();
+}
+
+}  // namespace
 
 void ConnectEditor(Application& app) {
   // One tag tip window serves every code editor.
   auto tips = std::make_shared<TagTips>(app);
-  app.codeEditorFactory = [tips](TessarinApp& a) -> DocumentWindow* {
+  app.codeEditorFactory = [tips, &app](TessarinApp& a) -> DocumentWindow* {
     editDlg* window = editDlg::create(a);
     if (window) {
       window->showTagTip = [tips](const QString& name) { tips->ShowTagTip(name); };
@@ -19,6 +113,7 @@ void ConnectEditor(Application& app) {
       // computed from its own corner.
       window->moveTagTip = [tips](const QPoint&) { tips->moveToCaret(); };
       window->hideTagTip = [tips] { tips->hide(); };
+      connectMenus(app, *window);
     }
     return window;
   };

@@ -5,14 +5,17 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRandomGenerator>
 #include <QTimer>
 
 #include "OCX/Toolbar3d/Toolbar3d.h"
 #include "editor/CodeDocumentFiles.h"
 #include "editor/EditCommands.h"
+#include "editor/EditorMenus.h"
 #include "editor/RefreshPass.h"
 #include "editor/SnapshotText.h"
+#include "editor/TagToolbar.h"
 #include "editor/frmFind.h"
 #include "frame/shared/AppState.h"
 #include "frame/shared/CorvaneFunctions.h"
@@ -63,6 +66,12 @@ editDlg::editDlg(TessarinApp& app, QWidget* parent)
   rchSuper_->hide();
   toolbarQuick_ = new kestova::Toolbar3d(this);
   toolbarQuick_->setObjectName(QStringLiteral("ToolbarQuick"));
+  // The bar stands in the frame's place while this window is active; it
+  // never shows inside the window itself.
+  auto* menuBar = new QMenuBar(this);
+  menuBar->hide();
+  menus_ = new EditorMenus(*this, menuBar);
+  tagBar_ = new TagToolbar(*this, *toolbarQuick_, *menus_);
   lblDuovell_ = new QLabel(this);
   lblDuovell_->setObjectName(QStringLiteral("lblDuovell"));
   lblDuovell_->hide();
@@ -163,6 +172,7 @@ void editDlg::Form_Load() {
   toolbarQuick_->setButtonWidth(350);
   toolbarQuick_->setButtonHeight(350);
   setQuickAlign(setting(QStringLiteral("Toolbars"), QStringLiteral("QuickAlign"), QStringLiteral("1")).toInt());
+  tagBar_->addEntries();
   toolbarQuick_->Display();
   toolbarQuick_->LoadButtonOrder(platform::HKEY_CURRENT_USER, kCodeEditOrderPath);
   log(QStringLiteral("Showing code window"));
@@ -549,7 +559,17 @@ bool editDlg::SaveTheFile() {
   return true;
 }
 bool editDlg::StripLink() { return runStripLink ? runStripLink() : false; }
-bool editDlg::RefreshUserTags() { return runRefreshUserTags ? runRefreshUserTags() : false; }
+bool editDlg::RefreshUserTags() {
+  menus_->RefreshUserTags();
+  if (runRefreshUserTags) runRefreshUserTags();
+  return true;
+}
+
+void editDlg::setCommands(std::shared_ptr<const EditorCommands> commands) {
+  menus_->setCommands(std::move(commands));
+  menus_->item(QStringLiteral("spell_checker"))->setVisible(spellCheckerShown);
+  menus_->item(QStringLiteral("syntax_checker"))->setVisible(syntaxCheckerShown);
+}
 
 void editDlg::CheckTools() {
   if (rebuildTools) rebuildTools();
@@ -564,9 +584,47 @@ void editDlg::LoadMRUs() {
 
 // --- menu commands ----------------------------------------------------------------
 
-void editDlg::file_save() { saveToCaption(); }
+QString editDlg::askMenuSavePath(const QString& defaultExt) {
+  platform::FileDialogRequest request;
+  request.filter = QStringLiteral(
+      "All HTML Files|*.htm;*.html;*.ht3|HTM Files|*.htm|HTML Files|*.html|Document Templates|*.htp|All Files|*.*|");
+  request.filterIndex = 1;
+  request.defaultExt = defaultExt;
+  // As the Open dialog's flags, less "the file must exist": a Save dialog
+  // has to be able to name a new file.
+  request.flags = 6150 & ~platform::cdlOFNFileMustExist;
+  if (saveDialogOpen_) return {};
+  saveDialogOpen_ = true;
+  const std::optional<platform::FileDialogResult> chosen = platform::ui().showSave(request);
+  saveDialogOpen_ = false;
+  return chosen ? chosen->fileName : QString();
+}
 
-void editDlg::file_saveas() { saveWithDialog(); }
+bool editDlg::saveFromMenu(const QString& path) {
+  UpdateMRUs(path);
+  const bool saved = SaveCodeDocument(app_, *this, path);
+  DeleteMRUs();
+  LoadMRUs();
+  return saved;
+}
+
+void editDlg::file_save() {
+  if (caption_ != QLatin1String("Untitled")) {
+    saveFromMenu(caption_);
+    return;
+  }
+  const QString path = askMenuSavePath(QString());
+  if (path.isEmpty()) return;
+  setCaption(path);
+  saveFromMenu(path);
+}
+
+void editDlg::file_saveas() {
+  const QString path = askMenuSavePath(QStringLiteral(".htm"));
+  if (path.isEmpty()) return;
+  setCaption(path);
+  saveFromMenu(path);
+}
 
 void editDlg::file_print() { PrintCodeWindow(app_, *this); }
 

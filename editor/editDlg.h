@@ -17,6 +17,9 @@
 #include "platform/TextFile.h"
 #include "platform/richtext/RichTextBox.h"
 
+class EditorMenus;
+class TagToolbar;
+struct EditorCommands;
 class QLabel;
 class QTimer;
 class TessarinApp;
@@ -98,7 +101,14 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   void LoadTCP(const QString& file);
   void SaveTCP(const QString& file);
 
-  // Commands of the window's menu (the menu bar itself is built elsewhere).
+  // The window's own menu bar and tag toolbar handlers.
+  EditorMenus& menus() { return *menus_; }
+  TagToolbar& tagBar() { return *tagBar_; }
+  // What the program plugs into the menus: the other windows' commands and
+  // the openers of the tag commands' dialogs.
+  void setCommands(std::shared_ptr<const EditorCommands> commands);
+
+  // Commands of the window's menu.
   void file_save();
   void file_saveas();
   void file_print();
@@ -189,6 +199,9 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   // did not save.
   bool saveToCaption();
   bool saveWithDialog();
+  // File > Save's own dialog; empty when cancelled.
+  QString askMenuSavePath(const QString& defaultExt);
+  bool saveFromMenu(const QString& path);
   void writeMirror();
   TypingColors::Context typingContext();
 
@@ -198,6 +211,8 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   richtext::RichTextBox* editBox_;
   richtext::RichTextBox* rchSuper_;
   kestova::Toolbar3d* toolbarQuick_;
+  EditorMenus* menus_;
+  TagToolbar* tagBar_;
   QLabel* lblDuovell_;
   QTimer* timer1_;
   QTimer* timer2_;

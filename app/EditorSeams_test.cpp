@@ -1,0 +1,101 @@
+#include "app/EditorSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "editor/EditorMenus.h"
+#include "editor/editDlg.h"
+#include "frame/Application.h"
+#include "frame/FrameToolbars.h"
+#include "frame/Tessarin.h"
+#include "frame/shared/Settings.h"
+#include "tests/support/FreshFolders.h"
+#include "tests/support/RecordingStarter.h"
+#include "tests/support/ScriptedUi.h"
+
+namespace {
+
+void set(const char* section, const char* key, const QString& value) {
+  WriteSetting(QString(), QLatin1String(section), QLatin1String(key), value);
+}
+
+QStringList captions(QMenu* menu) {
+  QStringList out;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator() && a->isVisible()) out << a->text();
+  return out;
+}
+
+TEST(EditorSeams, AWindowGetsTheFramesRecentFilesToolsAndRoutines) {
+  FreshFolders folders;
+  ScriptedUi ui;
+  RecordingStarter starter;
+  set("MRU", "1", QStringLiteral("/site/a.htm"));
+  set("MRU", "2", QStringLiteral("/site/b.htm"));
+  set("MRU", "3", QStringLiteral("0"));
+  set("Tools", "NumTools", QStringLiteral("2"));
+  set("Tools", "ToolTitle1", QStringLiteral("Lint"));
+  set("Tools", "ToolPath1", QStringLiteral("/usr/bin/lint --all"));
+  set("HelperApps", "WebBrowser", QStringLiteral("/usr/bin/browser"));
+
+  Application app;
+  ConnectEditor(app);
+  auto* w = dynamic_cast<editDlg*>(app.NewCodeDocument());
+  ASSERT_NE(w, nullptr);
+  EditorMenus& menus = w->menus();
+
+  const QStringList file = captions(menus.menu(QStringLiteral("file_menu")));
+  EXPECT_EQ(file.mid(file.size() - 2), (QStringList{"/site/a.htm", "/site/b.htm"}));
+  EXPECT_TRUE(menus.mruSeparator()->isVisible());
+  const QStringList tools = captions(menus.menu(QStringLiteral("tools_menu")));
+  EXPECT_TRUE(tools.contains(QStringLiteral("Lint")));
+  EXPECT_TRUE(tools.contains(QStringLiteral("Untitled Tool")));
+
+  // Tool 1 starts its command line; tool 2 has no path.
+  for (QAction* a : menus.menu(QStringLiteral("tools_menu"))->actions())
+    if (a->text() == QLatin1String("Lint")) a->trigger();
+  ASSERT_EQ(starter.starts().size(), 1u);
+  EXPECT_EQ(starter.describe(0), QStringLiteral("/usr/bin/lint --all"));
+  ui.expectMsgBox(QStringLiteral("Path to tool not found."));
+  for (QAction* a : menus.menu(QStringLiteral("tools_menu"))->actions())
+    if (a->text() == QLatin1String("Untitled Tool")) a->trigger();
+  EXPECT_EQ(ui.pending(), 0);
+
+  // Routines of the frame are there; commands nobody registered are not.
+  EXPECT_TRUE(menus.item(QStringLiteral("help_contents"))->isEnabled());
+  EXPECT_TRUE(menus.item(QStringLiteral("window_cascade"))->isEnabled());
+  EXPECT_TRUE(menus.item(QStringLiteral("help_tip"))->isEnabled());
+  EXPECT_FALSE(menus.item(QStringLiteral("sitewarden(1)"))->isEnabled());
+  menus.item(QStringLiteral("run_browser"))->trigger();
+  ASSERT_EQ(starter.starts().size(), 2u);
+  EXPECT_EQ(starter.starts()[1].program, QStringLiteral("/usr/bin/browser"));
+
+  // While it is active its bar stands in the frame's place.
+  QMenuBar* shown = app.frame().currentMenuBar();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->actions(), menus.MenuBar()->actions());
+}
+
+TEST(EditorSeams, TheFramesFormatToolbarInsertsIntoTheActiveEditor) {
+  FreshFolders folders;
+  ScriptedUi ui;
+  Application app;
+  ConnectEditor(app);
+  auto* w = dynamic_cast<editDlg*>(app.NewCodeDocument());
+  ASSERT_NE(w, nullptr);
+  richtext::RichTextBox* box = w->editBox();
+  const struct {
+    const char* key;
+    const char* text;
+  } rows[] = {{"b", "<B></B>  "}, {"strike", "<STRIKE></STRIKE>  "}, {"div align=center", "<DIV ALIGN=CENTER></DIV>"}};
+  for (const auto& r : rows) {
+    box->setText(QString());
+    app.frame().toolbars().Toolbar2_ButtonClick(QLatin1String(r.key));
+    EXPECT_EQ(box->Text(), QLatin1String(r.text)) << r.key;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Opens a page in the real program on a virtual display with fresh folders,
+# types a tag into it with synthetic keys, saves it with the window's Ctrl+S
+# (File > Save) and checks the file, its colour cache and the settings the
+# save wrote (HTS, MRU).  Keeps a screenshot of the edited window.  Exit 77
+# (skipped) when no display server can be started or xdotool is missing.
+set -uo pipefail
+
+program="$1" screenshot="$2" data="$3" artifacts="$4"
+
+if [ -z "${TESSARIN_E2E_INNER:-}" ]; then
+  for tool in xvfb-run Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "skipped: $tool is not installed"
+      exit 77
+    fi
+  done
+  if ! xvfb-run -a -s "-screen 0 1024x768x24" true >/dev/null 2>&1; then
+    echo "skipped: no display server can be started"
+    exit 77
+  fi
+  export TESSARIN_E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+mkdir -p "$artifacts"
+root="$(mktemp -d)"
+running=""
+cleanup() {
+  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
+  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
+}
+trap cleanup EXIT
+
+export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site"
+chmod 700 "$XDG_RUNTIME_DIR"
+export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
+unset SESSION_MANAGER
+
+fail() {
+  echo "FAILED: $*"
+  "$screenshot" "$artifacts/tessarin-edit-failed.png" >/dev/null 2>&1 || true
+  exit 1
+}
+
+page="$root/site/page.htm"
+printf 'Hello\r\n' >"$page"
+
+"$program" "$page" >"$artifacts/tessarin-edit.log" 2>&1 &
+running=$!
+
+frame=""
+for _ in $(seq 1 150); do
+  frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
+  [ -n "$frame" ] && break
+  kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$artifacts/tessarin-edit.log"))"
+  sleep 0.2
+done
+[ -n "$frame" ] || fail "no frame window appeared"
+sleep 1.5
+
+# Into the text: focus the frame, click in the middle of the document, go to
+# the end of the text and type.
+xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
+eval "$(xdotool getwindowgeometry --shell "$frame")"
+xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+sleep 0.3
+xdotool key --delay 50 ctrl+End
+xdotool type --delay 60 '<b>Tessarin'
+sleep 0.5
+xdotool key --delay 80 ctrl+s
+
+saved=""
+for _ in $(seq 1 50); do
+  if grep -q 'Tessarin' "$page" 2>/dev/null; then saved=1; break; fi
+  sleep 0.2
+done
+"$screenshot" "$artifacts/tessarin-edit.png" || fail "no screenshot could be taken"
+echo "screenshot: $artifacts/tessarin-edit.png"
+[ -n "$saved" ] || fail "the typed text was not saved (file holds: $(od -c "$page" | head -5))"
+
+content="$(cat "$page")"
+case "$content" in
+  *'<b>Tessarin'*) ;;
+  *) fail "the file does not hold the typed tag: $content" ;;
+esac
+# The document was read with CR LF breaks and keeps them.
+head -c 7 "$page" | od -An -c | grep -q '\\r  \\n' || fail "the line break style was not kept"
+
+cache="$root/site/page.hts"
+[ -s "$cache" ] || fail "no colour cache was written beside the page"
+head -c 5 "$cache" | grep -q '{\\rtf' || fail "the colour cache is not rich text"
+grep -q 'Tessarin' "$cache" || fail "the colour cache does not hold the text"
+grep -qF '\red255\green0\blue0;' "$cache" || fail "the typed tag is not in the tag colour in the colour cache"
+
+store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
+# The values of the key that starts at line $1, up to the next key.
+section() { awk -v s="$1" 'NR > s && /^\[/ { exit } NR > s' "$store"; }
+[ -f "$store" ] || fail "no settings store was written"
+hts_line="$(grep -nF 'CurrentVersion\HTS]' "$store" | head -n1 | cut -d: -f1)"
+[ -n "$hts_line" ] || fail "no HTS section in the settings"
+section "$hts_line" | grep -qF "\"$cache\"=\"$cache\"" || fail "HTS does not list the colour cache"
+mru_line="$(grep -nF 'CurrentVersion\MRU]' "$store" | head -n1 | cut -d: -f1)"
+[ -n "$mru_line" ] || fail "no MRU section in the settings"
+section "$mru_line" | grep -qF "\"1\"=\"$page\"" || fail "MRU\\1 is not the saved page"
+mirror="$XDG_CONFIG_HOME/Tessarin 97/settings-mirror.reg"
+grep -qF "\"$cache\"" "$mirror" || fail "the settings mirror does not list the colour cache"
+
+kill -0 "$running" 2>/dev/null || fail "the program ended"
+echo "passed"
