@@ -8,49 +8,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 #include <vector>
 
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/RichTextModel.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
+#include "tests/support/GeneratedPage.h"
 
 using namespace richtext;
 
 namespace {
 
-// A page of about `bytes` characters: tags with attributes, comments,
-// entities and text, in CR LF lines.
-const QString& page() {
-  static const QString text = [] {
-    const qsizetype bytes = 10 * 1024 * 1024;
-    std::mt19937 rng(1);
-    const char* words[] = {"web", "page", "author", "hand", "colour", "table", "link", "image", "text", "list"};
-    QString out;
-    out.reserve(bytes + 4096);
-    out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 FINAL//EN\">\r\n<HTML><HEAD><TITLE>Bench</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
-    int n = 0;
-    while (out.size() < bytes) {
-      switch (rng() % 6) {
-        case 0: out += QString("<P ALIGN=\"center\" CLASS=\"c%1\">").arg(n % 97); break;
-        case 1: out += QString("<A HREF=\"page%1.htm\">link %1</A>").arg(n); break;
-        case 2: out += "<!-- a comment about the section -->"; break;
-        case 3: out += QString("<IMG SRC=\"img%1.gif\" WIDTH=%2 HEIGHT=%3 ALT=\"picture\">").arg(n).arg(n % 640).arg(n % 480); break;
-        case 4: out += "&nbsp;&amp;&lt;&gt;&copy;"; break;
-        default: out += "<B>bold</B> <I>italic</I>"; break;
-      }
-      for (int w = static_cast<int>(rng() % 8); w >= 0; --w) {
-        out += words[rng() % 10];
-        out += ' ';
-      }
-      if (++n % 3 == 0) out += "</P>\r\n";
-    }
-    out += "</BODY></HTML>\r\n";
-    return out;
-  }();
-  return text;
-}
+const QString& page() { return GeneratedHtmlPage10MB(); }
 
 // Every tag (comments included) as start and length.
 std::vector<std::pair<int, int>> tags(const QString& text) {
@@ -167,6 +137,127 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state) {
   state.counters["bytes/char"] = static_cast<double>(box.model().allocatedBytes() + box.allocatedBytes()) / chars;
 }
 BENCHMARK(BM_KeystrokeInTheMiddle)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Colours a page the way the code editor does: the brackets and name of a tag
+// in one colour, attribute names in another, quoted values in a third,
+// comments and entities in their own, so a line has a run every few characters.
+void colourLikeTheEditor(RichTextModel& m) {
+  RichTextModel::BulkGuard bulk(m);
+  const QString& text = page();
+  const int n = static_cast<int>(text.size());
+  for (int p = 0; p < n; ++p) {
+    const QChar c = text.at(p);
+    if (c == u'&') {
+      int e = p;
+      while (e < n && text.at(e) != u';' && e - p < 10) ++e;
+      m.colorRange(p, e - p + 1, 8421376);
+      p = e;
+    } else if (c == u'<') {
+      int e = static_cast<int>(text.indexOf(u'>', p));
+      if (e < 0) break;
+      if (text.at(p + 1) == u'!') {
+        m.colorRange(p, e - p + 1, 32768);
+        p = e;
+        continue;
+      }
+      int q = p + 1;
+      while (q < e && text.at(q) != u' ') ++q;
+      m.colorRange(p, q - p, 128);  // bracket and name
+      while (q < e) {
+        while (q < e && text.at(q) == u' ') ++q;
+        int a = q;
+        while (q < e && text.at(q) != u'=' && text.at(q) != u' ') ++q;
+        m.colorRange(a, q - a, 8388608);  // attribute name
+        if (q < e && text.at(q) == u'=') {
+          int v = ++q;
+          if (q < e && text.at(q) == u'"') {
+            const int close = static_cast<int>(text.indexOf(u'"', q + 1));
+            q = close < 0 || close >= e ? e : close + 1;
+          } else {
+            while (q < e && text.at(q) != u' ') ++q;
+          }
+          m.colorRange(v, q - v, 16711680);  // value
+        }
+      }
+      m.colorRange(e, 1, 128);
+      p = e;
+    }
+  }
+}
+
+// One keystroke in a page coloured as the editor colours it: the key, then
+// either the paint of what it made dirty (0) or of the whole box, scroll bars
+// and all, as a window that repaints itself would (1).
+void BM_KeystrokeInColouredPage(benchmark::State& state) {
+  const bool whole = state.range(0) == 1;
+  RichTextBox box;
+  box.resize(800, 600);
+  box.setRightMargin(32767);
+  box.show();
+  box.model().setText(page());
+  colourLikeTheEditor(box.model());
+  box.model().clearUndo();
+  box.setSelStart(box.model().LineStart(box.model().LineCount() / 2) + 10);
+  box.ensureCaretVisible();
+  box.repaint();
+  QCoreApplication::processEvents();
+  std::vector<double> times;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    const bool back = (times.size() % 2) == 1;
+    const int key = back ? Qt::Key_Backspace : Qt::Key_X;
+    const QString typed = back ? QStringLiteral("\b") : QStringLiteral("x");
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(&box, &release);
+    if (whole) box.repaint();
+    else QCoreApplication::processEvents();
+    auto t1 = std::chrono::steady_clock::now();
+    times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+  }
+  std::sort(times.begin(), times.end());
+  state.counters["runs/line"] = static_cast<double>(box.model().storage().charRuns().runs()) / box.model().LineCount();
+  state.counters["median_us"] = times[times.size() / 2];
+  state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+BENCHMARK(BM_KeystrokeInColouredPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Typing in the middle of one long coloured paragraph (100 000 characters,
+// no line breaks), which the box wraps at its width.
+void BM_KeystrokeInALongLine(benchmark::State& state) {
+  RichTextBox box;
+  box.resize(800, 600);
+  box.show();
+  QString text = page().left(100000);
+  text.remove(QStringLiteral("\r\n"));
+  box.model().setText(text);
+  {
+    RichTextModel::BulkGuard bulk(box.model());
+    for (auto [start, length] : tags(text)) box.model().colorRange(start, length, 128);
+  }
+  box.model().clearUndo();
+  box.setSelStart(box.model().length() / 2);
+  box.ensureCaretVisible();
+  box.repaint();
+  std::vector<double> times;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    const bool back = (times.size() % 2) == 1;
+    const int key = back ? Qt::Key_Backspace : Qt::Key_X;
+    const QString typed = back ? QStringLiteral("\b") : QStringLiteral("x");
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(&box, &release);
+    QCoreApplication::processEvents();
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(times.begin(), times.end());
+  state.counters["median_us"] = times[times.size() / 2];
+  state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+}
+BENCHMARK(BM_KeystrokeInALongLine)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // The model's share of a keystroke: typing a character in the middle.
 void BM_KeystrokeModelOnly(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -12,6 +13,7 @@
 #include <QUrl>
 
 #include "platform/Services.h"
+#include "platform/richtext/CachedScrollBar.h"
 
 namespace richtext {
 
@@ -117,6 +119,8 @@ constexpr int kLeftGap = 2;  // pixels between the box's edge and the text
 }  // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent), model_(new RichTextModel(this)) {
+  setVerticalScrollBar(new CachedScrollBar(Qt::Vertical, this));
+  setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal, this));
   setFocusPolicy(Qt::StrongFocus);
   setAcceptDrops(true);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -144,7 +148,12 @@ RichTextBox::~RichTextBox() = default;
 size_t RichTextBox::allocatedBytes() const {
   // The laid-out lines: their text and formats, and what Qt keeps per line.
   size_t bytes = 0;
-  for (const auto& line : layouts_) bytes += sizeof(LaidOutLine) + static_cast<size_t>(line->layout.text().size()) * 24;
+  for (const auto& line : layouts_) {
+    bytes += sizeof(LaidOutLine) + static_cast<size_t>(line->layout.text().size()) * 24;
+    if (!line->image.isNull())
+      bytes += static_cast<size_t>(line->image.width()) * static_cast<size_t>(line->image.height()) *
+               static_cast<size_t>(line->image.depth()) / 8;
+  }
   return bytes + static_cast<size_t>(layouts_.capacity()) * 16;
 }
 
@@ -157,6 +166,7 @@ void RichTextBox::setRightMargin(int twips) {
 
 void RichTextBox::setBackColor(int color) {
   backColor_ = color;
+  for (auto& line : layouts_) line->image = QPixmap();
   viewport()->update();
 }
 
@@ -173,7 +183,11 @@ QTextLayout* RichTextBox::layoutFor(int line) {
 
 RichTextBox::LaidOutLine* RichTextBox::lineFor(int line) {
   auto found = layouts_.constFind(line);
-  if (found != layouts_.constEnd()) return found->get();
+  int oldHeight = -1;
+  if (found != layouts_.constEnd()) {
+    if (!(*found)->stale) return found->get();
+    oldHeight = (*found)->height;
+  }
   const RichTextModel& m = *model_;
   int start = m.LineStart(line);
   if (start < 0) return nullptr;
@@ -191,14 +205,22 @@ RichTextBox::LaidOutLine* RichTextBox::lineFor(int line) {
   }
   layout->setText(m.textRange(start, shown - start));
   layout->setFont(*defaultFont_);
+  // Colours do not change where lines wrap: the layout gets only the runs
+  // with a font of their own, merged, and the colours are put on when the
+  // line is drawn.  A coloured page has a run every few characters, and
+  // every run handed to the layout is shaped on its own.
   QList<QTextLayout::FormatRange> ranges;
   int at = 0;
   for (const Span& span : m.storage().charRuns().spans(start, shown - start)) {
-    QTextLayout::FormatRange r;
-    r.start = at;
-    r.length = span.length;
-    r.format = charFormatFor(span.value);
-    ranges.append(r);
+    const LayoutFormat& f = layoutFormatFor(span.value);
+    if (f.ownFont) {
+      if (!ranges.isEmpty() && ranges.back().start + ranges.back().length == at && ranges.back().format == f.format)
+        ranges.back().length += span.length;
+      else
+        ranges.append(QTextLayout::FormatRange{at, span.length, f.format});
+    }
+    if (!laid->colours.empty() && laid->colours.back().value == f.color) laid->colours.back().length += span.length;
+    else laid->colours.push_back(Span{span.length, f.color});
     at += span.length;
   }
   layout->setFormats(ranges);
@@ -209,6 +231,9 @@ RichTextBox::LaidOutLine* RichTextBox::lineFor(int line) {
   QFontMetricsF metrics(*defaultFont_);
   option.setTabStopDistance(metrics.horizontalAdvance(QLatin1Char(' ')) * 8);
   layout->setTextOption(option);
+  // Keep the shaped glyphs: without this Qt throws them away after laying
+  // out and shapes the whole line again every time it is drawn.
+  layout->setCacheEnabled(true);
   const qreal width = wrapWidth();
   const qreal indent = para.bullet ? metrics.horizontalAdvance(QStringLiteral("\u2022  ")) : 0;
   qreal y = 0;
@@ -220,61 +245,101 @@ RichTextBox::LaidOutLine* RichTextBox::lineFor(int line) {
   }
   layout->endLayout();
   laid->height = std::max(1, static_cast<int>(layout->boundingRect().height()));
+  if (oldHeight >= 0 && oldHeight != laid->height) {
+    // The line grew or shrank: everything below it moved.
+    if (int y = shownLineY(line); y >= 0)
+      viewport()->update(QRect(0, y, viewport()->width(), viewport()->height() - y));
+  }
   // Keep what is in sight; forget the rest when scrolling has gathered many.
-  if (layouts_.size() > 400) layouts_.clear();
+  if (oldHeight < 0 && layouts_.size() > 400) forgetDistantLayouts(line);
   layouts_.insert(line, laid);
   return laid.get();
 }
 
-const QTextCharFormat& RichTextBox::charFormatFor(int id) {
+void RichTextBox::forgetDistantLayouts(int keep) {
+  const int top = verticalScrollBar()->value();
+  const int page = std::max(1, verticalScrollBar()->pageStep());
+  for (auto it = layouts_.begin(); it != layouts_.end();) {
+    const int l = it.key();
+    if (l != keep && (l < top - page || l > top + 2 * page)) it = layouts_.erase(it);
+    else ++it;
+  }
+  if (layouts_.size() > 400) {
+    // A view taller than the lines kept: start afresh.
+    auto kept = layouts_.take(keep);
+    layouts_.clear();
+    if (kept) layouts_.insert(keep, kept);
+  }
+}
+
+void RichTextBox::forgetImagesOutside(int first, int last) {
+  for (auto it = layouts_.begin(); it != layouts_.end(); ++it)
+    if ((it.key() < first || it.key() >= last) && !(*it)->image.isNull()) (*it)->image = QPixmap();
+}
+
+void RichTextBox::shiftLayouts(int first, int lastChanged, int delta) {
+  // Lines first..lastChanged now stand where first..lastChanged - delta
+  // stood; the ones after them keep their layouts under their new numbers.
+  QHash<int, std::shared_ptr<LaidOutLine>> moved;
+  moved.reserve(layouts_.size());
+  for (auto it = layouts_.cbegin(); it != layouts_.cend(); ++it) {
+    if (it.key() < first) moved.insert(it.key(), it.value());
+    else if (it.key() > lastChanged - delta) moved.insert(it.key() + delta, it.value());
+  }
+  layouts_.swap(moved);
+}
+
+const RichTextBox::LayoutFormat& RichTextBox::layoutFormatFor(int id) {
   // One format object per document format, so that fonts are resolved once
   // and not for every line laid out.
   auto found = charFormats_.constFind(id);
   if (found == charFormats_.constEnd()) {
     const CharFormat& f = model_->charFormat(id);
     const CharFormat& d = model_->defaultFormat();
-    QTextCharFormat format;
+    LayoutFormat format;
     // The layout's own font serves runs in it; naming it again per run
     // costs Qt a third more per line laid out.
-    if (!(f.fontName == d.fontName && f.halfPoints == d.halfPoints && f.bold == d.bold && f.italic == d.italic &&
-          f.underline == d.underline && f.strikeThru == d.strikeThru))
-      format.setFont(fontOf(f));
-    format.setForeground(colorOf(f.color));
+    format.ownFont = !(f.fontName == d.fontName && f.halfPoints == d.halfPoints && f.bold == d.bold &&
+                       f.italic == d.italic && f.underline == d.underline && f.strikeThru == d.strikeThru);
+    if (format.ownFont) format.format.setFont(fontOf(f));
+    format.color = f.color;
     found = charFormats_.insert(id, format);
   }
   return *found;
 }
 
 void RichTextBox::onEdited(int position, int removed, int inserted, bool textChanged) {
-  int count = model_->LineCount();
-  int first = model_->GetLineFromChar(position);
-  const int spanned = model_->GetLineFromChar(position + inserted) - first;
-  if ((textChanged && count != cachedLineCount_) || spanned > 200) {
-    // Lines from here on moved: forget their layouts.
-    for (auto it = layouts_.begin(); it != layouts_.end();)
-      it = it.key() >= first ? layouts_.erase(it) : std::next(it);
+  (void)removed;
+  const int count = model_->LineCount();
+  const int first = model_->GetLineFromChar(position);
+  const int last = model_->GetLineFromChar(position + inserted);
+  const int delta = textChanged ? count - cachedLineCount_ : 0;
+  if (delta != 0 || last - first > 200) {
+    if (last - first > 200) {
+      for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = it.key() >= first ? layouts_.erase(it) : std::next(it);
+    } else {
+      shiftLayouts(first, last, delta);
+    }
     cachedLineCount_ = count;
     updateScrollBars();
-    int y = lineY(first);
+    // Lines from here on moved.
+    int y = shownLineY(first);
     if (y >= 0) viewport()->update(QRect(0, y, viewport()->width(), viewport()->height() - y));
     else if (first < verticalScrollBar()->value()) viewport()->update();
     return;
   }
-  (void)removed;
-  int last = model_->GetLineFromChar(position + inserted);
-  for (int line = first; line <= last; ++line) {
-    int y = lineY(line);
-    int oldHeight = -1;
-    if (auto it = layouts_.constFind(line); it != layouts_.constEnd()) oldHeight = (*it)->height;
-    layouts_.remove(line);
-    if (y >= 0) {
-      int h = heightOf(line);
-      if (h != oldHeight)
-        viewport()->update(QRect(0, y, viewport()->width(), viewport()->height() - y));
-      else
-        viewport()->update(QRect(0, y, viewport()->width(), h + 1));
-    }
-  }
+  // The lines are laid out again when they are next painted; until then they
+  // keep their height, which is what is on the screen.
+  for (int line = first; line <= last; ++line)
+    if (auto it = layouts_.constFind(line); it != layouts_.constEnd()) (*it)->stale = true;
+  const int top = verticalScrollBar()->value();
+  if (last < top) return;
+  const int y = first < top ? 0 : shownLineY(first);
+  if (y < 0) return;  // below the view
+  int bottom = shownLineY(last + 1);
+  if (bottom < 0 || last + 1 >= count) bottom = viewport()->height();
+  viewport()->update(QRect(0, y, viewport()->width(), std::max(1, bottom - y + 1)));
 }
 
 void RichTextBox::updateLines(int from, int to) {
@@ -288,6 +353,21 @@ void RichTextBox::updateLines(int from, int to) {
   int bottom = lineY(last + 1 < count ? last + 1 : last);
   if (bottom < 0 || last + 1 >= count) bottom = viewport()->height();
   viewport()->update(QRect(0, y, viewport()->width(), std::max(1, bottom - y + 1)));
+}
+
+int RichTextBox::shownLineY(int line) {
+  int top = verticalScrollBar()->value();
+  if (line < top) return -1;
+  int y = 0;
+  const int height = viewport()->height();
+  for (int l = top; l < line; ++l) {
+    auto it = layouts_.constFind(l);
+    LaidOutLine* laid = it != layouts_.constEnd() ? it->get() : lineFor(l);
+    if (!laid) return -1;
+    y += laid->height;
+    if (y >= height) return -1;
+  }
+  return y;
 }
 
 int RichTextBox::lineY(int line) {
@@ -325,42 +405,92 @@ void RichTextBox::resizeEvent(QResizeEvent* event) {
 
 void RichTextBox::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
-  p.fillRect(event->rect(), colorOf(backColor_));
+  const QRect area = event->rect();
   const RichTextModel& m = *model_;
   const int selStart = m.SelStart();
   const int selEnd = selStart + m.SelLength();
   const int height = viewport()->height();
   const int dx = kLeftGap - horizontalScrollBar()->value();
+  const int top = verticalScrollBar()->value();
   int y = 0;
-  for (int line = verticalScrollBar()->value(); line < m.LineCount() && y < height; ++line) {
+  int line = top;
+  for (; line < m.LineCount() && y < height; ++line) {
     LaidOutLine* laid = lineFor(line);
     if (!laid) break;
-    QTextLayout* layout = &laid->layout;
-    const int start = m.LineStart(line);
     const int h = laid->height;
-    if (y + h >= event->rect().top() && y <= event->rect().bottom()) {
-      QList<QTextLayout::FormatRange> selections;
+    if (y + h >= area.top() && y <= area.bottom()) {
+      const int start = m.LineStart(line);
+      QTextLayout* layout = &laid->layout;
       const int len = static_cast<int>(layout->text().size());
-      int from = std::max(selStart, start) - start;
-      int to = std::min(selEnd, start + len) - start;
-      if (to > from) {
-        QTextLayout::FormatRange r;
-        r.start = from;
-        r.length = to - from;
-        r.format.setBackground(palette().highlight());
-        r.format.setForeground(palette().highlightedText());
-        selections.append(r);
+      const int from = std::max(selStart, start) - start;
+      const int to = std::min(selEnd, start + len) - start;
+      const QRect rows = QRect(0, y, viewport()->width(), h) & area;
+      if (to > from || (layout->lineCount() > 1 && rows.height() < h)) {
+        // Selected text is painted as it stands, not kept; so is a long line
+        // only partly dirty (typing in it repaints the rows around the
+        // caret), of which only the rows asked for are drawn.
+        p.fillRect(rows, colorOf(backColor_));
+        paintLine(p, *laid, start, y, dx, from, to, rows.top(), rows.bottom());
+      } else {
+        if (laid->image.isNull() || laid->imageX != dx ||
+            laid->image.deviceIndependentSize().toSize() != QSize(viewport()->width(), h)) {
+          const qreal ratio = viewport()->devicePixelRatioF();
+          laid->image = QPixmap(QSize(viewport()->width(), h) * ratio);
+          laid->image.setDevicePixelRatio(ratio);
+          laid->image.fill(colorOf(backColor_));
+          laid->imageX = dx;
+          QPainter ip(&laid->image);
+          paintLine(ip, *laid, start, 0, dx, 0, 0, 0, h);
+        }
+        p.drawPixmap(0, y, laid->image);
       }
-      if (m.paraFormatAt(start).bullet) {
-        p.setFont(fontOf(m.defaultFormat()));
-        p.setPen(Qt::black);
-        p.drawText(QPointF(dx, y + QFontMetricsF(p.font()).ascent()), QStringLiteral("\u2022"));
-      }
-      layout->draw(&p, QPointF(dx, y), selections);
       if (hasFocus() && selStart >= start && selStart <= start + len && m.SelLength() == 0)
         layout->drawCursor(&p, QPointF(dx, y), selStart - start, 1);
     }
     y += h;
+  }
+  if (y <= area.bottom()) p.fillRect(QRect(area.left(), y, area.width(), area.bottom() - y + 1), colorOf(backColor_));
+  // Lines out of sight give back their pictures; their layouts stay a while.
+  forgetImagesOutside(top, line);
+}
+
+void RichTextBox::paintLine(QPainter& p, LaidOutLine& laid, int start, int y, int dx, int selFrom, int selTo,
+                            int top, int bottom) {
+  const QTextLayout& layout = laid.layout;
+  const QPointF origin(dx, y);
+  if (model_->paraFormatAt(start).bullet && layout.lineCount() > 0 && y + layout.lineAt(0).height() >= top) {
+    p.setFont(fontOf(model_->defaultFormat()));
+    p.setPen(Qt::black);
+    p.drawText(QPointF(dx, y + QFontMetricsF(p.font()).ascent()), QStringLiteral("\u2022"));
+  }
+  auto drawRange = [&](const QTextLine& row, int from, int to) {
+    for (const QGlyphRun& run : row.glyphRuns(from, to - from)) p.drawGlyphRun(origin, run);
+  };
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine row = layout.lineAt(i);
+    if (y + row.y() + row.height() < top || y + row.y() > bottom) continue;
+    const int rowStart = row.textStart();
+    const int rowEnd = rowStart + row.textLength();
+    // The colour runs that fall in this row.
+    int at = 0;
+    for (const Span& colour : laid.colours) {
+      const int from = std::max(at, rowStart), to = std::min(at + colour.length, rowEnd);
+      at += colour.length;
+      if (to <= from) {
+        if (at >= rowEnd) break;
+        continue;
+      }
+      p.setPen(colorOf(colour.value));
+      drawRange(row, from, to);
+      if (at >= rowEnd) break;
+    }
+    const int from = std::max(selFrom, rowStart), to = std::min(selTo, rowEnd);
+    if (to > from) {
+      const qreal x1 = row.cursorToX(from), x2 = row.cursorToX(to);
+      p.fillRect(QRectF(dx + std::min(x1, x2), y + row.y(), std::abs(x2 - x1), row.height()), palette().highlight());
+      p.setPen(palette().highlightedText().color());
+      drawRange(row, from, to);
+    }
   }
 }
 

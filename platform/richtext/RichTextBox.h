@@ -10,12 +10,15 @@
 // Mouse positions in events are in twips, as windows expect them.
 #include <QAbstractScrollArea>
 #include <QHash>
+#include <QPixmap>
 #include <QTextLayout>
 
 #include <memory>
 #include <optional>
 
 #include "platform/richtext/RichTextModel.h"
+
+class QPainter;
 
 namespace richtext {
 
@@ -146,6 +149,8 @@ class RichTextBox : public QAbstractScrollArea {
   void insertTyped(int keyAscii, const QString& typedText);
   void moveCaret(int position, bool extend);
   int lineY(int line);  // top of a line in sight, or -1
+  // The same from the heights as last painted, laying out nothing stale.
+  int shownLineY(int line);
   void updateLines(int from, int to);  // repaints the lines that hold [from, to]
 
   RichTextModel* model_;
@@ -154,15 +159,37 @@ class RichTextBox : public QAbstractScrollArea {
   struct LaidOutLine {
     QTextLayout layout;
     int height = 0;
+    // The text changed since it was laid out; it is laid out again when it
+    // is next needed, so that several edits of one keystroke cost one layout.
+    bool stale = false;
+    // The line as last painted, the width of the view, at a horizontal offset.
+    QPixmap image;
+    int imageX = 0;
+    std::vector<Span> colours;  // colour runs of the line's text
   };
   LaidOutLine* lineFor(int line);
+  // Draws the rows of a line between top and bottom (painter pixels) in
+  // their colours, [selFrom, selTo) of it selected.
+  void paintLine(QPainter& p, LaidOutLine& laid, int start, int y, int dx, int selFrom, int selTo, int top,
+                 int bottom);
+  void forgetDistantLayouts(int keep);
+  void forgetImagesOutside(int first, int last);
+  // Moves the layouts of lines after an edit that added or removed lines.
+  void shiftLayouts(int first, int lastChanged, int delta);
   int heightOf(int line) {
     LaidOutLine* l = lineFor(line);
     return l ? l->height : 0;
   }
   QHash<int, std::shared_ptr<LaidOutLine>> layouts_;
-  const QTextCharFormat& charFormatFor(int id);
-  QHash<int, QTextCharFormat> charFormats_;
+  // What a document format gives the layout: a font where it is not the
+  // layout's own, and the colour it is drawn in.
+  struct LayoutFormat {
+    QTextCharFormat format;
+    bool ownFont = false;
+    int color = 0;
+  };
+  const LayoutFormat& layoutFormatFor(int id);
+  QHash<int, LayoutFormat> charFormats_;
   std::optional<QFont> defaultFont_;
   CharFormat defaultFontFormat_;
   QString tag_;

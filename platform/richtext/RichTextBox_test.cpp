@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "platform/richtext/CachedScrollBar.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ScriptedUi.h"
 
@@ -222,4 +223,109 @@ TEST(RichTextBox, DropsGoToTheHandler) {
   QCoreApplication::sendEvent(b.box.viewport(), &drop);
   EXPECT_TRUE(b.log.contains("text drop dropped"));
   EXPECT_EQ(b.box.Text(), "");
+}
+
+// After an edit the box shows what a box given the result afresh shows: the
+// layouts it kept (moved to new line numbers, or laid out again) are right.
+TEST(RichTextBox, ShowsTheSameAfterAnEditAsAFreshBox) {
+  FreshFolders folders;
+  QString text;
+  for (int i = 0; i < 60; ++i) text += QString("<P>line %1 with <B>some</B> words</P>\r\n").arg(i);
+  struct Edit {
+    const char* name;
+    std::function<void(RichTextModel&)> apply;
+  };
+  const std::vector<Edit> edits = {
+      {"type in a line", [](RichTextModel& m) { m.setSelStart(m.LineStart(3) + 4); m.typeText("x"); }},
+      {"break a line", [](RichTextModel& m) { m.setSelStart(m.LineStart(2) + 5); m.typeText("\r\n"); }},
+      {"join two lines", [](RichTextModel& m) { m.select(m.LineStart(4) - 2, 2); m.setSelText(""); }},
+      {"paste lines", [](RichTextModel& m) { m.select(m.LineStart(1) + 3, 40); m.setSelText("a\r\nb\r\nc\r\nd"); }},
+      {"colour a line", [](RichTextModel& m) { m.colorRange(m.LineStart(5), 12, 255); }},
+      {"grow a font", [](RichTextModel& m) { FormatChange c; c.fontSize = 20; m.formatRange(m.LineStart(2), 5, c); }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    RichTextBox edited;
+    edited.resize(400, 300);
+    edited.setText(text);
+    edited.model().colorRange(0, 3, 128);
+    (void)edited.grab();  // lay out and picture the lines in sight
+    edit.apply(edited.model());
+    edited.model().setSelStart(0);
+    RichTextBox fresh;
+    fresh.resize(400, 300);
+    fresh.setTextRTF(edited.TextRTF());
+    fresh.model().setSelStart(0);
+    EXPECT_EQ(edited.Text(), fresh.Text());
+    EXPECT_TRUE(edited.grab().toImage() == fresh.grab().toImage());
+  }
+}
+
+// Typing in a paragraph that wraps over many rows repaints the rows around
+// the caret and still shows every row right.
+TEST(RichTextBox, LongWrappedLineShowsRightAfterTyping) {
+  Box b;
+  b.box.setText(QString("word <B>tag</B> ").repeated(200));
+  b.box.model().colorRange(5, 3, 255);
+  b.box.repaint();
+  b.box.setSelStart(1000);
+  QTest::keyClick(&b.box, Qt::Key_X);
+  QCoreApplication::processEvents();
+  b.box.model().setSelStart(0);
+  b.box.clearFocus();
+  RichTextBox fresh;
+  fresh.resize(b.box.size());
+  fresh.setTextRTF(b.box.TextRTF());
+  EXPECT_TRUE(b.box.grab().toImage() == fresh.grab().toImage());
+}
+
+// The colours of the text and the selection are what is drawn.
+TEST(RichTextBox, DrawsTextInItsColoursAndTheSelectionHighlighted) {
+  FreshFolders folders;
+  RichTextBox box;
+  box.resize(300, 100);
+  box.setText(QString("<B>bold</B> plain text\r\n").repeated(3));
+  box.model().colorRange(0, 3, 255);            // red
+  box.model().colorRange(7, 4, 16711680);       // blue
+  box.model().formatRange(3, 4, [] { FormatChange c; c.bold = true; return c; }());
+  auto count = [](const QImage& image, auto test) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += test(QColor(image.pixel(x, y)));
+    return n;
+  };
+  auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+  auto blue = [](const QColor& c) { return c.blue() > 150 && c.green() < 90 && c.red() < 90; };
+  const QImage plain = box.viewport()->grab().toImage();
+  EXPECT_GT(count(plain, red), 5);
+  EXPECT_GT(count(plain, blue), 5);
+  const QColor highlight = box.palette().highlight().color();
+  auto lit = [&](const QColor& c) { return c == highlight; };
+  EXPECT_EQ(count(plain, lit), 0);
+  box.model().select(12, 5);
+  const QImage selected = box.viewport()->grab().toImage();
+  EXPECT_GT(count(selected, lit), 50);
+  EXPECT_GT(count(selected, red), 5);  // the rest keeps its colours
+}
+
+// The scroll bars draw from their last picture until what they show changes.
+TEST(RichTextBox, ScrollBarsRedrawOnlyWhenTheyChange) {
+  FreshFolders folders;
+  RichTextBox box;
+  box.resize(300, 100);
+  box.setText(QString("line\r\n").repeated(100));
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  auto* bar = qobject_cast<CachedScrollBar*>(box.verticalScrollBar());
+  ASSERT_NE(bar, nullptr);
+  box.repaint();
+  const int drawn = bar->picturesDrawn();
+  box.repaint();
+  box.repaint();
+  EXPECT_EQ(bar->picturesDrawn(), drawn);
+  const QImage before = bar->grab().toImage();
+  bar->setValue(50);
+  box.repaint();
+  EXPECT_EQ(bar->picturesDrawn(), drawn + 1);
+  EXPECT_FALSE(bar->grab().toImage() == before);  // the thumb moved on the screen too
 }
