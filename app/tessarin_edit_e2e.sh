@@ -8,20 +8,8 @@ set -uo pipefail
 
 program="$1" screenshot="$2" data="$3" artifacts="$4"
 
-if [ -z "${TESSARIN_E2E_INNER:-}" ]; then
-  for tool in xvfb-run Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "skipped: $tool is not installed"
-      exit 77
-    fi
-  done
-  if ! xvfb-run -a -s "-screen 0 1024x768x24" true >/dev/null 2>&1; then
-    echo "skipped: no display server can be started"
-    exit 77
-  fi
-  export TESSARIN_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+. "$(dirname "$0")/e2e_display.sh"
+e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 
 mkdir -p "$artifacts"
 root="$(mktemp -d)"

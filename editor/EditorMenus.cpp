@@ -35,8 +35,8 @@ const TagHooks& noHooks() {
 
 }  // namespace
 
-EditorMenus::EditorMenus(editDlg& window, QMenuBar* bar) : QObject(&window), window_(window), bar_(bar) {
-  bar_->setObjectName(QStringLiteral("MenuBar"));
+EditorMenus::EditorMenus(editDlg& window, QMenuBar* bar) : QObject(&window), window_(window), tree_(bar) {
+  tree_.bar()->setObjectName(QStringLiteral("MenuBar"));
   buildFile();
   buildEdit();
   buildView();
@@ -51,20 +51,12 @@ EditorMenus::EditorMenus(editDlg& window, QMenuBar* bar) : QObject(&window), win
 // --- building ------------------------------------------------------------------
 
 QMenu* EditorMenus::addMenu(QMenu* parent, const QString& name, const QString& caption) {
-  QMenu* menu = parent ? parent->addMenu(caption) : bar_->addMenu(caption);
-  menu->setObjectName(name);
-  menu->menuAction()->setObjectName(name);
-  menus_.insert(name, menu);
-  items_.insert(name, menu->menuAction());
-  return menu;
+  return tree_.addMenu(parent, name, caption);
 }
 
 QAction* EditorMenus::addItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut,
                               std::function<void()> action) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(name);
-  if (!shortcut.isEmpty()) a->setShortcut(QKeySequence(shortcut));
-  items_.insert(name, a);
+  QAction* a = tree_.addItem(menu, name, caption, shortcut);
   order_ << name;
   if (action) {
     actions_.insert(name, std::move(action));
@@ -131,7 +123,7 @@ void EditorMenus::buildFile() {
   QAction* mru0 = file->addSeparator();
   mru0->setObjectName(QStringLiteral("mru(0)"));
   mru0->setVisible(false);
-  items_.insert(QStringLiteral("mru(0)"), mru0);
+  tree_.remember(QStringLiteral("mru(0)"), mru0);
 }
 
 void EditorMenus::buildEdit() {
@@ -365,7 +357,7 @@ void EditorMenus::buildTools() {
   QAction* tool0 = tools->addSeparator();
   tool0->setObjectName(QStringLiteral("extratool(0)"));
   tool0->setVisible(false);
-  items_.insert(QStringLiteral("extratool(0)"), tool0);
+  tree_.remember(QStringLiteral("extratool(0)"), tool0);
   tools->addSeparator();
   addForeign(tools, QStringLiteral("tool_manager"), QStringLiteral("Tool &Manager..."));
   addForeign(tools, QStringLiteral("all_options"), QStringLiteral("&Options..."));
@@ -406,7 +398,7 @@ void EditorMenus::buildWindowHelp() {
 void EditorMenus::buildPopups() {
   auto* pop = new QMenu(&window_);
   pop->setObjectName(QStringLiteral("tb_pop"));
-  menus_.insert(QStringLiteral("tb_pop"), pop);
+  tree_.rememberMenu(QStringLiteral("tb_pop"), pop);
   QAction* custom = addItem(pop, QStringLiteral("tb_customize"), QStringLiteral("&Customize..."), {},
                             [this] { tb_customize_Click(); });
   custom->setCheckable(true);
@@ -442,7 +434,7 @@ bool EditorMenus::hasCommand(const QString& name) const {
 
 void EditorMenus::enableCommands() {
   for (const QString& name : order_)
-    if (QAction* a = items_.value(name)) a->setEnabled(hasCommand(name));
+    if (QAction* a = tree_.item(name)) a->setEnabled(hasCommand(name));
   // Buttons... is there and does nothing.
   if (QAction* a = item(QStringLiteral("tb_buttons"))) a->setEnabled(true);
 }
@@ -468,7 +460,7 @@ bool EditorMenus::run(const QString& name) {
 void EditorMenus::RefreshUserTags() {
   QMenu* user = menu(QStringLiteral("user_tags"));
   for (QAction* a : userTagItems_) {
-    items_.remove(a->objectName());
+    tree_.forget(a->objectName());
     user->removeAction(a);
     a->deleteLater();
   }
@@ -479,7 +471,7 @@ void EditorMenus::RefreshUserTags() {
     QAction* a = user->addAction(entries[static_cast<size_t>(i)].caption);
     const QString name = indexed(QStringLiteral("user_tag"), i);
     a->setObjectName(name);
-    items_.insert(name, a);
+    tree_.remember(name, a);
     connect(a, &QAction::triggered, this, [this, i] { userTags_.user_tag(i, window_.app(), window_); });
     userTagItems_ << a;
   }

@@ -9,6 +9,8 @@
 
 #include <QHash>
 #include <QObject>
+
+#include "frame/shared/MenuTree.h"
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -38,10 +40,10 @@ class EditorMenus : public QObject {
  public:
   EditorMenus(editDlg& window, QMenuBar* bar);
 
-  QMenuBar* MenuBar() const { return bar_; }
+  QMenuBar* MenuBar() const { return tree_.bar(); }
   // An item (or a submenu's own action) by name; nullptr when there is none.
-  QAction* item(const QString& name) const { return items_.value(name); }
-  QMenu* menu(const QString& name) const { return menus_.value(name); }
+  QAction* item(const QString& name) const { return tree_.item(name); }
+  QMenu* menu(const QString& name) const { return tree_.menu(name); }
   // Every item name, in the order built (submenus and separators left out).
   const QStringList& itemNames() const { return order_; }
 
@@ -104,9 +106,7 @@ class EditorMenus : public QObject {
   void toggleFrameBar(QWidget* bar, const QString& itemName);
 
   editDlg& window_;
-  QMenuBar* bar_;
-  QHash<QString, QAction*> items_;
-  QHash<QString, QMenu*> menus_;
+  MenuTree tree_;
   QHash<QString, std::function<void()>> actions_;
   QStringList order_;
   QHash<QString, QString> foreign_;   // item -> the registered command it waits for

@@ -14,8 +14,8 @@
 #include "OCX/Toolbar3d/Toolbar3d.h"
 
 FrameMenus::FrameMenus(Application& app, Tessarin& frame, QMenuBar* bar)
-    : QObject(&frame), app_(app), frame_(frame), bar_(bar) {
-  bar_->setObjectName(QStringLiteral("MenuBar"));
+    : QObject(&frame), app_(app), frame_(frame), tree_(bar) {
+  tree_.bar()->setObjectName(QStringLiteral("MenuBar"));
   buildFileMenu();
   buildViewMenu();
   buildToolsMenu();
@@ -25,22 +25,11 @@ FrameMenus::FrameMenus(Application& app, Tessarin& frame, QMenuBar* bar)
 }
 
 QMenu* FrameMenus::addMenu(QMenu* parent, const QString& name, const QString& caption) {
-  QMenu* menu = parent ? parent->addMenu(caption) : bar_->addMenu(caption);
-  menu->setObjectName(name);
-  menu->menuAction()->setObjectName(name);
-  menus_.insert(name, menu);
-  items_.insert(name, menu->menuAction());
-  return menu;
+  return tree_.addMenu(parent, name, caption);
 }
 
 QAction* FrameMenus::addItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(name);
-  // The keys live with the menu bar: while a document window's own bar
-  // stands in its place, that bar's keys are the ones that work.
-  if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
-  items_.insert(name, action);
-  return action;
+  return tree_.addItem(menu, name, caption, shortcut);
 }
 
 QAction* FrameMenus::addCommandItem(QMenu* menu, const QString& name, const QString& caption,
@@ -55,7 +44,7 @@ QAction* FrameMenus::addCommandItem(QMenu* menu, const QString& name, const QStr
 
 void FrameMenus::enableRegisteredCommands() {
   for (auto it = commandOf_.cbegin(); it != commandOf_.cend(); ++it)
-    if (QAction* action = items_.value(it.key())) action->setEnabled(app_.hasCommand(it.value()));
+    if (QAction* action = tree_.item(it.key())) action->setEnabled(app_.hasCommand(it.value()));
   if (QAction* tip = item(QStringLiteral("help_tip"))) tip->setEnabled(static_cast<bool>(app_.showTipOfDay));
 }
 
@@ -84,7 +73,7 @@ void FrameMenus::buildFileMenu() {
           &FrameMenus::file_exit_Click);
   QAction* mru0 = file->addSeparator();
   mru0->setObjectName(QStringLiteral("mru(0)"));
-  items_.insert(QStringLiteral("mru(0)"), mru0);
+  tree_.remember(QStringLiteral("mru(0)"), mru0);
 }
 
 void FrameMenus::buildViewMenu() {
@@ -114,7 +103,7 @@ void FrameMenus::buildToolsMenu() {
   addCommandItem(tools, QStringLiteral("tool_manager"), QStringLiteral("Tool &Manager..."));
   QAction* tool0 = tools->addSeparator();
   tool0->setObjectName(QStringLiteral("extratool(0)"));
-  items_.insert(QStringLiteral("extratool(0)"), tool0);
+  tree_.remember(QStringLiteral("extratool(0)"), tool0);
   tools->addSeparator();
   addCommandItem(tools, QStringLiteral("tools_options"), QStringLiteral("&Options..."));
 }
@@ -169,7 +158,7 @@ void FrameMenus::buildHelpMenu() {
 void FrameMenus::buildPopups() {
   auto* buttonPop = new QMenu(&frame_);
   buttonPop->setObjectName(QStringLiteral("button_pop"));
-  menus_.insert(QStringLiteral("button_pop"), buttonPop);
+  tree_.rememberMenu(QStringLiteral("button_pop"), buttonPop);
   addCommandItem(buttonPop, QStringLiteral("edit_button"), QStringLiteral("&Edit Button"));
   buttonPop->addSeparator();
   connect(addItem(buttonPop, QStringLiteral("add_btn"), QStringLiteral("&Add Button")), &QAction::triggered, this,
@@ -179,7 +168,7 @@ void FrameMenus::buildPopups() {
 
   auto* tbPop = new QMenu(&frame_);
   tbPop->setObjectName(QStringLiteral("tb_pop"));
-  menus_.insert(QStringLiteral("tb_pop"), tbPop);
+  tree_.rememberMenu(QStringLiteral("tb_pop"), tbPop);
   QAction* custom = addItem(tbPop, QStringLiteral("tb_custom"), QStringLiteral("&Customize..."));
   custom->setCheckable(true);
   tbPop->setDefaultAction(custom);

@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QObject>
+
+#include "frame/shared/MenuTree.h"
 #include <QString>
 
 class Application;
@@ -20,8 +22,8 @@ class FrameMenus : public QObject {
   FrameMenus(Application& app, Tessarin& frame, QMenuBar* bar);
 
   // The item (or submenu's action) of that name; nullptr when there is none.
-  QAction* item(const QString& name) const { return items_.value(name); }
-  QMenu* menu(const QString& name) const { return menus_.value(name); }
+  QAction* item(const QString& name) const { return tree_.item(name); }
+  QMenu* menu(const QString& name) const { return tree_.menu(name); }
 
   // Enables the items of registered commands (called by the frame's load).
   void enableRegisteredCommands();
@@ -34,10 +36,10 @@ class FrameMenus : public QObject {
   void onweb_item_Click(int index);
   void onweb_mar_Click();
 
-  QMenuBar* MenuBar() const { return bar_; }
+  QMenuBar* MenuBar() const { return tree_.bar(); }
   // The popup menus.
-  QMenu* button_pop() const { return menus_.value(QStringLiteral("button_pop")); }
-  QMenu* tb_pop() const { return menus_.value(QStringLiteral("tb_pop")); }
+  QMenu* button_pop() const { return tree_.menu(QStringLiteral("button_pop")); }
+  QMenu* tb_pop() const { return tree_.menu(QStringLiteral("tb_pop")); }
 
   // The web addresses of Help > On the Web (the four items' tags).
   static QString webAddress(const QString& itemName);
@@ -57,9 +59,7 @@ class FrameMenus : public QObject {
 
   Application& app_;
   Tessarin& frame_;
-  QMenuBar* bar_;
-  QHash<QString, QAction*> items_;
-  QHash<QString, QMenu*> menus_;
+  MenuTree tree_;
   // item name -> the registered command that enables it
   QHash<QString, QString> commandOf_;
 };
