@@ -21,6 +21,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "tests/app/FakeTessarinApp.h"
 #include "tests/support/FreshFolders.h"
+#include "bench/BenchStats.h"
 #include "tests/support/GeneratedPage.h"
 
 #ifdef TESSARIN_HAVE_PEER_LEXER
@@ -158,9 +159,7 @@ void BM_KeystrokeInColouredPage(benchmark::State& state) {
   state.counters["handlers_us"] = handlers / n;
   state.counters["insert_us"] = insert / n;
   state.counters["paint_us"] = paint / n;
-  std::sort(micros.begin(), micros.end());
-  state.counters["p50_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+  ReportMedianAndP99(state, micros, "p50_us");
 }
 BENCHMARK(BM_KeystrokeInColouredPage)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

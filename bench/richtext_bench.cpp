@@ -14,6 +14,7 @@
 #include "platform/richtext/RichTextModel.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
+#include "bench/BenchStats.h"
 #include "tests/support/GeneratedPage.h"
 
 using namespace richtext;
@@ -21,6 +22,17 @@ using namespace richtext;
 namespace {
 
 const QString& page() { return GeneratedHtmlPage10MB(); }
+
+// Types a character, or takes the last one back, as the keyboard sends keys;
+// typing in turns keeps the line at its length.
+void typeOrTakeBack(RichTextBox& box, bool back) {
+  const int key = back ? Qt::Key_Backspace : Qt::Key_X;
+  const QString typed = back ? QStringLiteral("\b") : QStringLiteral("x");
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+  QCoreApplication::sendEvent(&box, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+  QCoreApplication::sendEvent(&box, &release);
+}
 
 // Every tag (comments included) as start and length.
 std::vector<std::pair<int, int>> tags(const QString& text) {
@@ -109,14 +121,7 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state) {
   std::vector<double> times, keys;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    // Type a character, then take it back, so the line keeps its length.
-    const bool back = (times.size() % 2) == 1;
-    const int key = back ? Qt::Key_Backspace : Qt::Key_X;
-    const QString typed = back ? QStringLiteral("\b") : QStringLiteral("x");
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(&box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(&box, &release);
+    typeOrTakeBack(box, (times.size() % 2) == 1);
     auto tk = std::chrono::steady_clock::now();
     // Let the event loop paint what the keystroke made dirty, as it would.
     QCoreApplication::processEvents();
@@ -124,13 +129,11 @@ void BM_KeystrokeInTheMiddle(benchmark::State& state) {
     times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     keys.push_back(std::chrono::duration<double, std::micro>(tk - t0).count());
   }
-  std::sort(times.begin(), times.end());
   std::sort(keys.begin(), keys.end());
   state.counters["keys_median_us"] = keys[keys.size() / 2];
   const int line = box.model().GetLineFromChar(box.SelStart());
   state.counters["line_chars"] = box.model().LineStart(line + 1) - box.model().LineStart(line);
-  state.counters["median_us"] = times[times.size() / 2];
-  state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  ReportMedianAndP99(state, times);
   const double chars = box.model().length();
   state.counters["model_bytes/char"] = static_cast<double>(box.model().allocatedBytes()) / chars;
   state.counters["view_bytes/char"] = static_cast<double>(box.allocatedBytes()) / chars;
@@ -204,22 +207,14 @@ void BM_KeystrokeInColouredPage(benchmark::State& state) {
   std::vector<double> times;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    const bool back = (times.size() % 2) == 1;
-    const int key = back ? Qt::Key_Backspace : Qt::Key_X;
-    const QString typed = back ? QStringLiteral("\b") : QStringLiteral("x");
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(&box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(&box, &release);
+    typeOrTakeBack(box, (times.size() % 2) == 1);
     if (whole) box.repaint();
     else QCoreApplication::processEvents();
     auto t1 = std::chrono::steady_clock::now();
     times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
-  std::sort(times.begin(), times.end());
   state.counters["runs/line"] = static_cast<double>(box.model().storage().charRuns().runs()) / box.model().LineCount();
-  state.counters["median_us"] = times[times.size() / 2];
-  state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  ReportMedianAndP99(state, times);
 }
 BENCHMARK(BM_KeystrokeInColouredPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
@@ -243,19 +238,11 @@ void BM_KeystrokeInALongLine(benchmark::State& state) {
   std::vector<double> times;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    const bool back = (times.size() % 2) == 1;
-    const int key = back ? Qt::Key_Backspace : Qt::Key_X;
-    const QString typed = back ? QStringLiteral("\b") : QStringLiteral("x");
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(&box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
-    QCoreApplication::sendEvent(&box, &release);
+    typeOrTakeBack(box, (times.size() % 2) == 1);
     QCoreApplication::processEvents();
     times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
   }
-  std::sort(times.begin(), times.end());
-  state.counters["median_us"] = times[times.size() / 2];
-  state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  ReportMedianAndP99(state, times);
 }
 BENCHMARK(BM_KeystrokeInALongLine)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
@@ -270,9 +257,7 @@ void BM_KeystrokeModelOnly(benchmark::State& state) {
     auto t1 = std::chrono::steady_clock::now();
     times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
-  std::sort(times.begin(), times.end());
-  state.counters["median_us"] = times[times.size() / 2];
-  state.counters["p99_us"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  ReportMedianAndP99(state, times);
 }
 BENCHMARK(BM_KeystrokeModelOnly)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
