@@ -16,6 +16,7 @@
 #include "editor/TagCommands.h"
 #include "editor/editDlg.h"
 #include "frame/shared/CorvaneFunctions.h"
+#include "frame/shared/DocumentDialogs.h"
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/Settings.h"
 #include "frame/shared/TessarinApp.h"
@@ -579,16 +580,8 @@ void EditorMenus::align_item_Click(int index) {
 }
 
 void EditorMenus::file_open_Click() {
-  platform::FileDialogRequest request;
-  request.filter = QStringLiteral(
-      "All HTML Files|*.htm;*.html;*.ht3|HTM Files|*.htm|HTML Files|*.html|Document Templates|*.htp|"
-      "Cascading Style Sheets|*.css|ActiveX Scripts|*.atx|All Files|*.*|");
-  request.filterIndex = 1;
-  request.flags = 6150;
-  request.defaultExt = QStringLiteral(".htm");
-  const std::optional<platform::FileDialogResult> chosen = platform::ui().showOpen(request);
-  if (!chosen || chosen->fileName.isEmpty()) return;
-  const QString name = chosen->fileName;
+  const QString name = AskDocumentToOpen();
+  if (name.isEmpty()) return;
   window_.UpdateMRUs(name);
   OpenDocumentFile(window_.app(), name);
   window_.DeleteMRUs();

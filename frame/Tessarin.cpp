@@ -31,6 +31,7 @@
 #include "frame/shared/Settings.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
+#include "frame/shared/DocumentDialogs.h"
 #include "platform/KeyLocks.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
@@ -369,17 +370,10 @@ bool Tessarin::eventFilter(QObject* watched, QEvent* event) {
 // --- Public methods ----------------------------------------------------------
 
 void Tessarin::OpenDlg() {
-  platform::FileDialogRequest request;
-  request.filter = QStringLiteral(
-      "All HTML Files|*.htm;*.html;*.ht3|HTM Files|*.htm|HTML Files|*.html|Document Templates|*.htp|Cascading "
-      "Style Sheets|*.css|ActiveX Scripts|*.atx|All Files|*.*|");
-  request.filterIndex = 1;
-  request.flags = 6150;
-  request.defaultExt = QStringLiteral(".htm");
-  const auto chosen = platform::ui().showOpen(request);
-  if (!chosen) return;
-  ::UpdateMRUs(chosen->fileName);
-  if (app_.openDocumentFile) app_.openDocumentFile(chosen->fileName);
+  const QString path = AskDocumentToOpen();
+  if (path.isEmpty()) return;
+  ::UpdateMRUs(path);
+  if (app_.openDocumentFile) app_.openDocumentFile(path);
   DeleteMRUs();
   LoadMRUs();
 }
