@@ -558,7 +558,7 @@ bool editDlg::SaveTheFile() {
   file_saveas();
   return true;
 }
-bool editDlg::StripLink() { return runStripLink ? runStripLink() : false; }
+bool editDlg::StripLink(const QString& path) { return runStripLink ? runStripLink(path) : false; }
 bool editDlg::RefreshUserTags() {
   menus_->RefreshUserTags();
   if (runRefreshUserTags) runRefreshUserTags();

@@ -57,7 +57,7 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   bool DoSpell() override;
   bool DoFont() override;
   bool SaveTheFile() override;
-  bool StripLink() override;
+  bool StripLink(const QString& path) override;
   bool DoResize() override;
   bool RefreshUserTags() override;
   int DVNumSeconds() const override { return dvNumSeconds_; }
@@ -135,7 +135,7 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   std::function<void()> openSelection;  // Open Selected
   std::function<bool()> runSpellChecker;
   std::function<bool()> runFont;
-  std::function<bool()> runStripLink;
+  std::function<bool(const QString& path)> runStripLink;
   std::function<bool()> runRefreshUserTags;
   std::function<QString()> projectShortcutText;
   std::function<void()> clearThanksSwitch;

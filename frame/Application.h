@@ -58,8 +58,18 @@ class Application : public TessarinApp {
   void UpdateMRUs(const QString& path) override;
 
   // The visual page editor and the flowchart window: shown, no event.
-  DocumentWindow* NewGraphicalDocument();
+  DocumentWindow* NewGraphicalDocument() override;
   DocumentWindow* NewFlowchartDocument();
+  void RestorePreview() override {
+    if (previewWindowState) previewWindowState(true);
+  }
+  void MinimizePreview() override {
+    if (previewWindowState) previewWindowState(false);
+  }
+  void EndProgramNow() override {
+    if (endProgramNow) endProgramNow();
+    else TessarinApp::EndProgramNow();
+  }
 
   void setDVLanActive(bool on) { lanActive_ = on; }
   void setDVTcpActive(bool on) { tcpActive_ = on; }
@@ -99,6 +109,14 @@ class Application : public TessarinApp {
   std::function<void(TessarinApp&)> showTipOfDay;
   // The start-up wizard choice of the frame's load (the Choose Wizard list).
   std::function<void(TessarinApp&)> runStartupWizard;
+  // Opens a page in the visual page editor (an empty path asks for one).
+  std::function<void(const QString& path)> openVisualDocument;
+  // Shows the project window (a new project).
+  std::function<void()> showProjectWindow;
+  // Brings the preview window back (true) or minimises it (false).
+  std::function<void(bool restore)> previewWindowState;
+  // Replaces the immediate end of the program (tests).
+  std::function<void()> endProgramNow;
 
   // Commands of the frame's menus and toolbars that belong to other windows
   // (the Macros dialog, the browser, the collaboration windows, Options...),

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/ProfileFile.h"
 #include "platform/ProfileString.h"
 #include "platform/TextFile.h"
 
@@ -17,12 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QString section = head.value(0).trimmed();
   if (section.startsWith(QLatin1Char('['))) section = section.mid(1).section(QLatin1Char(']'), 0, 0);
   const QString key = head.value(1).section(QLatin1Char('='), 0, 0);
+  const platform::ProfileFile index = platform::ProfileFile::fromText(text);
   const int buffers[] = {0, 1, 2, 255};
   for (int buffer : buffers) {
     for (const QString& s : {section, QStringLiteral("Project")}) {
       for (const QString& k : {key, QStringLiteral("Name")}) {
         const QString value = platform::profileStringFromText(text, s, k, QStringLiteral("default  "), buffer);
         if (value.size() > (buffer > 0 ? buffer - 1 : 0)) std::abort();
+        // Reading the file once must answer exactly as reading it per key.
+        if (index.value(s, k, QStringLiteral("default  "), buffer) != value) std::abort();
       }
     }
   }

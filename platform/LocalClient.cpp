@@ -72,8 +72,9 @@ std::optional<LocalResponse> LocalClient::call(const LocalRequest& request, int 
       error_ = QStringLiteral("The server closed the connection.");
       return std::nullopt;
     }
-    const qint64 left = timeoutMs - clock.elapsed();
-    if (left <= 0) {
+    // A negative timeout waits as long as the connection stands.
+    const qint64 left = timeoutMs < 0 ? qint64(60000) : timeoutMs - clock.elapsed();
+    if (timeoutMs >= 0 && left <= 0) {
       // A late answer would be taken for the answer to the next call.
       error_ = QStringLiteral("The server did not answer in time.");
       disconnectFromServer();

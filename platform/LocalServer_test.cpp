@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -222,4 +224,30 @@ TEST(LocalServer, LeavesAForeignFileAlone) {
   EXPECT_EQ(server.listen(), LocalServer::ListenResult::Failed);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "keep me");
+}
+
+TEST(LocalClient, AnUntimedCallWaitsForItsAnswerAndEndsWhenTheServerGoes) {
+  FreshFolders folders;
+  LocalServer server(localSocketPath(QStringLiteral("test.sock")));
+  server.setHandler(answer);
+  ASSERT_EQ(server.listen(), LocalServer::ListenResult::Listening);
+  LocalClient client(server.socketPath());
+  ASSERT_TRUE(client.connectToServer());
+  auto sum = client.call(QStringLiteral("Add"), {2, 3}, -1);
+  ASSERT_TRUE(sum);
+  EXPECT_EQ(sum->value.toLongLong(), 5);
+
+  // A listener that takes the request, never answers and then hangs up.
+  QLocalServer mute;
+  const QString mutePath = localSocketPath(QStringLiteral("mute.sock"));
+  QLocalServer::removeServer(mutePath);
+  ASSERT_TRUE(mute.listen(mutePath));
+  QObject::connect(&mute, &QLocalServer::newConnection, [&mute] {
+    QLocalSocket* s = mute.nextPendingConnection();
+    QTimer::singleShot(300, s, [s] { s->disconnectFromServer(); });
+  });
+  LocalClient waiting(mutePath);
+  ASSERT_TRUE(waiting.connectToServer());
+  EXPECT_FALSE(waiting.call(QStringLiteral("Echo"), {}, -1));
+  EXPECT_EQ(waiting.lastError(), "The server closed the connection.");
 }

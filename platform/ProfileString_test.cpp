@@ -1,5 +1,7 @@
 #include "platform/ProfileString.h"
 
+#include "platform/ProfileFile.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -66,7 +68,25 @@ TEST(ProfileString, Quirks) {
                                     QString::fromUtf8(q.key), QString::fromUtf8(q.defaultValue), q.buffer),
               QString::fromUtf8(q.expected))
         << q.what;
+    // The file read once answers every key the same way.
+    EXPECT_EQ(platform::ProfileFile::fromText(QString::fromUtf8(q.text))
+                  .value(QString::fromUtf8(q.section), QString::fromUtf8(q.key), QString::fromUtf8(q.defaultValue),
+                         q.buffer),
+              QString::fromUtf8(q.expected))
+        << "read once: " << q.what;
   }
+}
+
+TEST(ProfileFile, TellsMissingFromEmptyAndListsSectionsOnce) {
+  const auto file = platform::ProfileFile::fromText(
+      QStringLiteral("[Project]\r\nName=\r\n[Folder1]\r\nPath=/a\r\n[project]\r\nTitle=x\r\n"));
+  EXPECT_EQ(file.find(QStringLiteral("PROJECT"), QStringLiteral("name")), QString());
+  EXPECT_FALSE(file.find(QStringLiteral("Project"), QStringLiteral("Title")));
+  EXPECT_FALSE(file.find(QStringLiteral("None"), QStringLiteral("Name")));
+  EXPECT_EQ(file.sections(), QStringList({QStringLiteral("Project"), QStringLiteral("Folder1")}));
+  EXPECT_TRUE(file.hasSection(QStringLiteral(" folder1 ")));
+  EXPECT_TRUE(file.exists());
+  EXPECT_FALSE(platform::ProfileFile::read(QStringLiteral("/nonexistent/x.ini")).exists());
 }
 
 TEST(ProfileString, LongValuesAreCutAt254ForTheUsualBuffer) {

@@ -53,7 +53,7 @@ class DocumentWindow {
   virtual bool DoSpell() { return false; }
   virtual bool DoFont() { return false; }
   virtual bool SaveTheFile() { return false; }
-  virtual bool StripLink() { return false; }
+  virtual bool StripLink(const QString& /*path*/) { return false; }
   virtual bool DoResize() { return false; }
   virtual bool RefreshUserTags() { return false; }
 

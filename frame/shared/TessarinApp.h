@@ -47,6 +47,8 @@ class TessarinApp {
   virtual DocumentWindow* NewCodeDocument() = 0;
   virtual DocumentWindow* NewStyleDocument() = 0;
   virtual DocumentWindow* NewScriptDocument() = 0;
+  // The visual page editor: shown, no event (nullptr where there is none).
+  virtual DocumentWindow* NewGraphicalDocument() { return nullptr; }
 
   // The frame's controls that document windows show, hide and enable.
   virtual kestova::Toolbar3d* Toolbar1() = 0;
@@ -65,4 +67,14 @@ class TessarinApp {
   // The recent-file list and Tools menu of the frame, rebuilt after a window
   // changed them.
   virtual void UpdateMRUs(const QString& path) = 0;
+
+  // The preview window follows the active document window: a code editor
+  // brings it back, the style sheet and script editors put it away.
+  virtual void RestorePreview() {}
+  virtual void MinimizePreview() {}
+
+  // Ends the program at once: no shutdown event, no window asked or unloaded,
+  // nothing saved (the settings store and the log are whole after each write).
+  // Tests replace it.
+  virtual void EndProgramNow();
 };

@@ -59,6 +59,7 @@ class FakeTessarinApp : public TessarinApp {
   void showProgressWindow() override { ++progressShown; }
   void hideProgressWindow() override { ++progressHidden; }
   void UpdateMRUs(const QString& path) override { mrus << path; }
+  void EndProgramNow() override { ++programEnded; }
 
   // Closes and forgets a window, as the frame does when its child closes.
   void removeDocument(DocumentWindow* window);
@@ -78,6 +79,7 @@ class FakeTessarinApp : public TessarinApp {
   DocumentWindow* active = nullptr;
   std::vector<DocumentWindow*> windows;
   int progressShown = 0;
+  int programEnded = 0;
   int progressHidden = 0;
   QStringList mrus;
 };
