@@ -37,6 +37,11 @@ QStringList splitCommandLine(const QString& commandLine) {
 
 StartResult startCommandLine(ProgramStarter& starter, const QString& commandLine,
                              const QStringList& extraArguments, int windowState) {
+  // A stored program path with blanks in it ("/opt/My Browser/b") names one
+  // existing file: it is started whole rather than split at its blanks.
+  const QString whole = commandLine.trimmed();
+  if (!whole.isEmpty() && whole.contains(QLatin1Char(' ')) && QFileInfo(whole).isFile())
+    return starter.start(whole, extraArguments, windowState);
   QStringList words = splitCommandLine(commandLine);
   if (words.isEmpty() || words.front().isEmpty()) {
     StartResult r;

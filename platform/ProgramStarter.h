@@ -42,7 +42,8 @@ class ProgramStarter {
 QStringList splitCommandLine(const QString& commandLine);
 
 // Splits `commandLine` and starts it through `starter`, with `extraArguments`
-// appended as separate arguments.  An empty command line fails.
+// appended as separate arguments.  An empty command line fails.  A command
+// line that is the path of an existing file is started whole, blanks and all.
 StartResult startCommandLine(ProgramStarter& starter, const QString& commandLine,
                              const QStringList& extraArguments = {},
                              int windowState = vbNormalFocus);

@@ -61,6 +61,23 @@ TEST(StartCommandLine, EmptyCommandLineFailsWithoutStarting) {
   EXPECT_TRUE(starter.starts().empty());
 }
 
+TEST(StartCommandLine, AStoredPathWithBlanksNamingAFileStartsWhole) {
+  FreshFolders folders;
+  const QString program = folders.work() + QStringLiteral("/My Browser/b");
+  QDir().mkpath(folders.work() + QStringLiteral("/My Browser"));
+  QFile f(program);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  RecordingStarter starter;
+  EXPECT_TRUE(platform::startCommandLine(starter, program, {QStringLiteral("page.htm")}).ok);
+  // Not a file: split as usual.
+  EXPECT_TRUE(platform::startCommandLine(starter, folders.work() + QStringLiteral("/My Browser -x")).ok);
+  ASSERT_EQ(starter.starts().size(), 2u);
+  EXPECT_EQ(starter.starts()[0].program, program);
+  EXPECT_EQ(starter.starts()[0].arguments, QStringList{QStringLiteral("page.htm")});
+  EXPECT_EQ(starter.starts()[1].program, folders.work() + QStringLiteral("/My"));
+}
+
 TEST(StartCommandLine, FailureOfTheStarterComesBack) {
   RecordingStarter starter;
   starter.failFor(QStringLiteral("tool"), QStringLiteral("no such program"));
