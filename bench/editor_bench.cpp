@@ -1,7 +1,10 @@
-// The code editor on a generated 10 MB HTML page: the refresh pass (side by
-// side with a peer HTML lexer when it is installed, printed as a ratio),
-// opening with and without a current colour cache, one keystroke in the
-// middle of the coloured page in an offscreen window, and saving.
+// The code editor on two generated 10 MB HTML pages, one of short lines
+// (page:0) and one of long lines (page:1), as a user meets it: the refresh
+// pass in a shown window, side by side with a peer HTML lexer when it is
+// installed; the pass from 1 to 50 MB; opening with a current colour cache
+// beside opening without one and waiting for the refresh; the first keys
+// typed after a refresh; keystrokes in the coloured page; saving.  Every
+// figure the editor is held to is printed beside its aim at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,10 +12,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <vector>
 
+#include "bench/BenchKeys.h"
+#include "bench/BenchStats.h"
 #include "editor/CodeDocumentFiles.h"
 #include "editor/RefreshPass.h"
 #include "editor/editDlg.h"
@@ -21,7 +27,6 @@
 #include "platform/richtext/RichTextBox.h"
 #include "tests/app/FakeTessarinApp.h"
 #include "tests/support/FreshFolders.h"
-#include "bench/BenchStats.h"
 #include "tests/support/GeneratedPage.h"
 
 #ifdef TESSARIN_HAVE_PEER_LEXER
@@ -33,13 +38,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const QString& page() { return GeneratedHtmlPage10MB(); }
+double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
-// A scratch home for the settings and files of one run.
+const QString& page(int which) { return which == 0 ? GeneratedHtmlPage10MB() : GeneratedHtmlPage10MBLongLines(); }
+const char* pageName(int which) { return which == 0 ? "short lines" : "long lines"; }
+
+double medianOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A scratch home for the settings and files of one run, with both pages
+// written as files.
 struct Scratch {
-  Scratch() : file(folders.work() + "/page.htm") { platform::writeTextFile(file, page()); }
+  Scratch() {
+    for (int which = 0; which < 2; ++which) {
+      files[which] = folders.work() + QStringLiteral("/page%1.htm").arg(which);
+      platform::writeTextFile(files[which], page(which));
+    }
+    // The window's own timed refresh stays off: the benchmarks start it.
+    WriteSetting(QStringLiteral("Tessarin97"), QStringLiteral("Program"), QStringLiteral("Refresh"), "0");
+  }
   FreshFolders folders;
-  QString file;
+  QString files[2];
 };
 Scratch& scratch() {
   static Scratch s;
@@ -56,125 +77,229 @@ class BenchApp : public FakeTessarinApp {
   }
 };
 
-double refreshSeconds = 0;
-double peerSeconds = 0;
+// Shows a code editor window the size of a user's, and lets it paint.
+void showWindow(editDlg& w) {
+  w.Timer1()->stop();
+  w.resize(800, 600);
+  w.show();
+  QApplication::processEvents();
+}
+
+// A shown window holding `text` as opened, not yet coloured.
+editDlg* windowWith(BenchApp& app, const QString& text) {
+  auto* w = static_cast<editDlg*>(app.NewCodeDocument());
+  showWindow(*w);
+  w->editBox()->setText(text);
+  w->editBox()->model().clearUndo();
+  QApplication::processEvents();
+  return w;
+}
+
+// The refresh the user waits for, painted.
+void refresh(editDlg& w, const QString& argument) {
+  w.RefreshDocument(argument);
+  QApplication::processEvents();
+}
+
+// The caret in the middle of the page, in sight.
+void caretToMiddle(editDlg& w) {
+  richtext::RichTextBox& box = *w.editBox();
+  box.setSelStart(box.model().LineStart(box.model().LineCount() / 2) + 10);
+  box.ensureCaretVisible();
+  box.setFocus();
+  QApplication::processEvents();
+}
+
+// One key as the keyboard sends it, and the paint it makes due.
+double keystrokeMicros(richtext::RichTextBox& box, bool back) {
+  const auto t0 = Clock::now();
+  typeOrTakeBack(box, back);
+  QApplication::processEvents();
+  return secondsSince(t0) * 1e6;
+}
+
+std::map<int, double> refreshSeconds, peerSeconds;
 
 void BM_RefreshPass(benchmark::State& state) {
   scratch();
-  const RefreshPass::Options options;
+  const int which = static_cast<int>(state.range(0));
+  std::vector<double> seconds;
   for (auto _ : state) {
-    state.PauseTiming();
-    richtext::RichTextBox box;
-    box.setText(page());
-    state.ResumeTiming();
+    BenchApp app;
+    editDlg* w = windowWith(app, page(which));
     const auto t0 = Clock::now();
-    RefreshPass::colour(box, options, [] { return true; });
-    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-    refreshSeconds = refreshSeconds == 0 ? s : std::min(refreshSeconds, s);
+    refresh(*w, QStringLiteral("doit"));
+    seconds.push_back(secondsSince(t0));
+    state.SetIterationTime(seconds.back());
   }
-  state.SetBytesProcessed(state.iterations() * page().size() * 2);
+  refreshSeconds[which] = medianOf(seconds);
+  state.counters["chars/s"] = DecimalRate(static_cast<double>(page(which).size()));
 }
-BENCHMARK(BM_RefreshPass)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RefreshPass)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 #ifdef TESSARIN_HAVE_PEER_LEXER
 void BM_PeerHtmlLexer(benchmark::State& state) {
-  const QByteArray utf8 = page().toUtf8();
+  const int which = static_cast<int>(state.range(0));
+  const QByteArray utf8 = page(which).toUtf8();
+  std::vector<double> seconds;
   for (auto _ : state) {
-    state.PauseTiming();
     QsciScintilla editor;
     QsciLexerHTML lexer;
     editor.setLexer(&lexer);
     editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, utf8.constData());
-    state.ResumeTiming();
     const auto t0 = Clock::now();
     editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
-    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-    peerSeconds = peerSeconds == 0 ? s : std::min(peerSeconds, s);
+    seconds.push_back(secondsSince(t0));
+    state.SetIterationTime(seconds.back());
     editor.setLexer(nullptr);
   }
-  state.SetBytesProcessed(state.iterations() * utf8.size());
+  peerSeconds[which] = medianOf(seconds);
+  state.counters["chars/s"] = DecimalRate(static_cast<double>(page(which).size()));
 }
-BENCHMARK(BM_PeerHtmlLexer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PeerHtmlLexer)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 #endif
 
+// The pass on pages of 1, 10 and 50 MB: the time per character should not
+// grow with the size.
+std::map<int, double> nanosPerChar;
+void BM_RefreshBySize(benchmark::State& state) {
+  scratch();
+  const int megabytes = static_cast<int>(state.range(0));
+  const QString text = GeneratedHtmlPage(qsizetype(megabytes) * 1024 * 1024);
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    BenchApp app;
+    editDlg* w = windowWith(app, text);
+    const auto t0 = Clock::now();
+    refresh(*w, QStringLiteral("doit"));
+    seconds.push_back(secondsSince(t0));
+    state.SetIterationTime(seconds.back());
+  }
+  nanosPerChar[megabytes] = medianOf(seconds) * 1e9 / static_cast<double>(text.size());
+  state.counters["ns/char"] = nanosPerChar[megabytes];
+}
+BENCHMARK(BM_RefreshBySize)->ArgName("MB")->Arg(1)->Arg(10)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Opening as the user waits for it: the file read into a new window, shown
+// and painted, and without a colour cache the refresh that follows.
+std::map<std::pair<int, bool>, double> openSeconds;
 void openPage(benchmark::State& state, bool withCache) {
   Scratch& s = scratch();
-  WriteSetting(QStringLiteral("Tessarin97"), QStringLiteral("Program"), QStringLiteral("Refresh"), "0");
-  const QString cache = ColourCachePath(s.file);
-  if (withCache && !QFile::exists(cache)) {
+  const int which = static_cast<int>(state.range(0));
+  const QString& file = s.files[which];
+  const QString cache = ColourCachePath(file);
+  if (withCache) {
     BenchApp app;
-    OpenCodeDocument(app, s.file);
+    OpenCodeDocument(app, file);
     auto* w = static_cast<editDlg*>(app.activeDocument());
-    RefreshPass::colour(*w->editBox(), RefreshPass::Options(), [] { return true; });
-    SaveCodeDocument(app, s.file);
+    w->RefreshDocument(QStringLiteral("doit"));
+    SaveCodeDocument(app, file);
+  } else {
+    QFile::remove(cache);
   }
-  if (!withCache) QFile::remove(cache);
+  std::vector<double> seconds;
   for (auto _ : state) {
     auto app = std::make_unique<BenchApp>();
-    if (!OpenCodeDocument(*app, s.file)) state.SkipWithError("open failed");
-    state.PauseTiming();
-    app.reset();
-    state.ResumeTiming();
+    const auto t0 = Clock::now();
+    if (!OpenCodeDocument(*app, file)) state.SkipWithError("open failed");
+    auto* w = static_cast<editDlg*>(app->activeDocument());
+    showWindow(*w);
+    if (!withCache) refresh(*w, QString());
+    seconds.push_back(secondsSince(t0));
+    state.SetIterationTime(seconds.back());
+    if (w->editBox()->model().formatAt(1).color != 255) state.SkipWithError("the page is not coloured");
   }
+  openSeconds[{which, withCache}] = medianOf(seconds);
 }
 void BM_OpenWithCache(benchmark::State& state) { openPage(state, true); }
-void BM_OpenWithoutCache(benchmark::State& state) { openPage(state, false); }
-BENCHMARK(BM_OpenWithCache)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenWithoutCache)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_OpenWithoutCacheThenRefresh(benchmark::State& state) { openPage(state, false); }
+BENCHMARK(BM_OpenWithCache)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenWithoutCacheThenRefresh)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first keys typed after the refresh of a freshly opened page.
+std::map<int, double> firstKeyWorst, secondKeyWorst;
+void BM_FirstKeysAfterRefresh(benchmark::State& state) {
+  Scratch& s = scratch();
+  const int which = static_cast<int>(state.range(0));
+  QFile::remove(ColourCachePath(s.files[which]));
+  std::vector<double> first, second;
+  for (auto _ : state) {
+    BenchApp app;
+    OpenCodeDocument(app, s.files[which]);
+    auto* w = static_cast<editDlg*>(app.activeDocument());
+    showWindow(*w);
+    refresh(*w, QString());
+    caretToMiddle(*w);
+    first.push_back(keystrokeMicros(*w->editBox(), false));
+    second.push_back(keystrokeMicros(*w->editBox(), false));
+    state.SetIterationTime(first.back() / 1e6);
+  }
+  firstKeyWorst[which] = *std::max_element(first.begin(), first.end()) / 1000;
+  secondKeyWorst[which] = *std::max_element(second.begin(), second.end()) / 1000;
+  state.counters["first_ms_median"] = medianOf(first) / 1000;
+  state.counters["first_ms_max"] = firstKeyWorst[which];
+  state.counters["second_ms_max"] = secondKeyWorst[which];
+}
+BENCHMARK(BM_FirstKeysAfterRefresh)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Typing in the middle of the coloured page (an "x", then Backspace, in
+// turns), each key with the paint it makes due.
+std::map<int, std::pair<double, double>> keyP99AndWorst;
 void BM_KeystrokeInColouredPage(benchmark::State& state) {
   scratch();
+  const int which = static_cast<int>(state.range(0));
   BenchApp app;
-  auto* w = static_cast<editDlg*>(app.NewCodeDocument());
-  w->Timer1()->stop();
-  w->resize(800, 600);
-  w->show();
-  richtext::RichTextBox* box = w->editBox();
-  box->setText(page());
-  RefreshPass::colour(*box, RefreshPass::Options(), [] { return true; });
-  box->setSelStart(box->model().length() / 2);
-  box->ensureCaretVisible();
-  QApplication::processEvents();
+  editDlg* w = windowWith(app, page(which));
+  refresh(*w, QStringLiteral("doit"));
+  caretToMiddle(*w);
   std::vector<double> micros;
-  const char keys[] = "<b>x</b> ";
-  int k = 0;
-  double handlers = 0, insert = 0, paint = 0;
-  auto us = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); };
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    int ascii = keys[k++ % 9];
-    w->Form_KeyPress(ascii);
-    if (ascii) w->KeyPress(ascii);
-    const auto t1 = Clock::now();
-    if (ascii) box->model().typeText(QString(QChar(static_cast<char16_t>(ascii))));
-    const auto t2 = Clock::now();
-    box->repaint();
-    const auto t3 = Clock::now();
-    handlers += us(t0, t1);
-    insert += us(t1, t2);
-    paint += us(t2, t3);
-    micros.push_back(us(t0, t3));
-  }
-  const double n = static_cast<double>(micros.size());
-  state.counters["handlers_us"] = handlers / n;
-  state.counters["insert_us"] = insert / n;
-  state.counters["paint_us"] = paint / n;
+  for (auto _ : state) micros.push_back(keystrokeMicros(*w->editBox(), micros.size() % 2 == 1));
+  const double worst = *std::max_element(micros.begin(), micros.end());
   ReportMedianAndP99(state, micros, "p50_us");
+  state.counters["max_us"] = worst;
+  keyP99AndWorst[which] = {state.counters["p99_us"], worst};
 }
-BENCHMARK(BM_KeystrokeInColouredPage)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_KeystrokeInColouredPage)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_SavePage(benchmark::State& state) {
   Scratch& s = scratch();
   BenchApp app;
-  OpenCodeDocument(app, s.file);
+  OpenCodeDocument(app, s.files[0]);
   auto* w = static_cast<editDlg*>(app.activeDocument());
-  RefreshPass::colour(*w->editBox(), RefreshPass::Options(), [] { return true; });
+  w->RefreshDocument(QStringLiteral("doit"));
   for (auto _ : state) {
     w->editBox()->model().typeText(QStringLiteral("x"));  // a fresh revision, so nothing is cached
-    if (!SaveCodeDocument(app, *w, s.file)) state.SkipWithError("save failed");
+    if (!SaveCodeDocument(app, *w, s.files[0])) state.SkipWithError("save failed");
   }
+  state.counters["chars/s"] = DecimalRate(static_cast<double>(w->editBox()->model().length()));
 }
 BENCHMARK(BM_SavePage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void reportAims() {
+  for (int which = 0; which < 2; ++which) {
+    const std::string name = pageName(which);
+    if (refreshSeconds.count(which) && peerSeconds.count(which))
+      ReportAtMost("refresh / peer HTML lexer, " + name, refreshSeconds[which] / peerSeconds[which], 0.25, "x");
+    auto with = openSeconds.find({which, true});
+    auto without = openSeconds.find({which, false});
+    if (with != openSeconds.end() && without != openSeconds.end())
+      ReportAtLeast("open+refresh without cache / open with cache, " + name, without->second / with->second, 2,
+                    "x");
+    if (firstKeyWorst.count(which)) {
+      ReportAtMost("first key after a refresh, worst, " + name, firstKeyWorst[which], 5, "ms");
+      ReportAtMost("second key after a refresh, worst, " + name, secondKeyWorst[which], 5, "ms");
+    }
+    if (keyP99AndWorst.count(which)) {
+      ReportAtMost("keystroke p99, " + name, keyP99AndWorst[which].first / 1000, 0.5, "ms");
+      ReportAtMost("keystroke worst, " + name, keyP99AndWorst[which].second / 1000, 5, "ms");
+    }
+  }
+  if (nanosPerChar.count(1) && nanosPerChar.count(50)) {
+    double low = 1e300, high = 0;
+    for (const auto& [mb, ns] : nanosPerChar) low = std::min(low, ns), high = std::max(high, ns);
+    ReportAtMost("refresh time per character, 1-50 MB, largest / smallest", high / low, 1.5, "x");
+  }
+}
 
 }  // namespace
 
@@ -183,8 +308,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  if (refreshSeconds > 0 && peerSeconds > 0)
-    std::printf("refresh pass / peer HTML lexer: %.3f s / %.3f s = ratio %.2f\n", refreshSeconds, peerSeconds,
-                refreshSeconds / peerSeconds);
+  for (const auto& [which, s] : refreshSeconds)
+    if (peerSeconds.count(which))
+      std::printf("refresh pass / peer HTML lexer, %s: %.3f s / %.3f s\n", pageName(which), s, peerSeconds[which]);
+  reportAims();
+  PrintAims();
   return 0;
 }

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +13,7 @@
 #include "platform/richtext/RichTextModel.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
+#include "bench/BenchKeys.h"
 #include "bench/BenchStats.h"
 #include "tests/support/GeneratedPage.h"
 
@@ -22,17 +22,6 @@ using namespace richtext;
 namespace {
 
 const QString& page() { return GeneratedHtmlPage10MB(); }
-
-// Types a character, or takes the last one back, as the keyboard sends keys;
-// typing in turns keeps the line at its length.
-void typeOrTakeBack(RichTextBox& box, bool back) {
-  const int key = back ? Qt::Key_Backspace : Qt::Key_X;
-  const QString typed = back ? QStringLiteral("\b") : QStringLiteral("x");
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-  QCoreApplication::sendEvent(&box, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
-  QCoreApplication::sendEvent(&box, &release);
-}
 
 // Every tag (comments included) as start and length.
 std::vector<std::pair<int, int>> tags(const QString& text) {
@@ -76,35 +65,49 @@ void BM_ColourEveryTag(benchmark::State& state) {
     m.clearUndo();
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(state.iterations() * page().size());
+  state.counters["chars/s"] = DecimalRate(static_cast<double>(page().size()));
   state.counters["tags"] = static_cast<double>(all.size());
   state.counters["runs"] = m.storage().charRuns().runs();
 }
 BENCHMARK(BM_ColourEveryTag)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Seconds of the median iteration.
+double medianOf(std::vector<double> seconds) {
+  std::sort(seconds.begin(), seconds.end());
+  return seconds.empty() ? 0 : seconds[seconds.size() / 2];
+}
+
 void BM_RtfWrite(benchmark::State& state) {
   RichTextModel& m = colouredModel();
   qsizetype size = 0;
+  std::vector<double> seconds;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     QByteArray rtf = writeRtf(m.content(0, m.length()));
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     size = rtf.size();
     benchmark::DoNotOptimize(rtf.data());
   }
-  state.SetBytesProcessed(state.iterations() * size);
-  state.counters["doc_chars/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * m.length(), benchmark::Counter::kIsRate);
+  state.counters["MB/s"] = DecimalRate(static_cast<double>(size) / 1e6);
+  state.counters["doc_chars/s"] = DecimalRate(m.length());
+  ReportAtLeast("RTF write (MB of RTF a second)", static_cast<double>(size) / 1e6 / medianOf(seconds), 300, "MB/s");
 }
 BENCHMARK(BM_RtfWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_RtfRead(benchmark::State& state) {
   RichTextModel& m = colouredModel();
   const QByteArray rtf = writeRtf(m.content(0, m.length()));
+  std::vector<double> seconds;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     RtfReadResult r = readRtf(rtf);
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     if (!r.content) state.SkipWithError("unreadable");
     benchmark::DoNotOptimize(r.content->text.data());
   }
-  state.SetBytesProcessed(state.iterations() * rtf.size());
-  state.counters["doc_chars/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * m.length(), benchmark::Counter::kIsRate);
+  state.counters["MB/s"] = DecimalRate(static_cast<double>(rtf.size()) / 1e6);
+  state.counters["doc_chars/s"] = DecimalRate(m.length());
+  ReportAtLeast("RTF read (MB of RTF a second)", static_cast<double>(rtf.size()) / 1e6 / medianOf(seconds), 150, "MB/s");
 }
 BENCHMARK(BM_RtfRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -268,5 +271,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  PrintAims();
   return 0;
 }

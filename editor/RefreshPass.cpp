@@ -19,6 +19,15 @@ const QString kPreserveOpen = QStringLiteral("<!-- PRESERVE CASE -->");
 const QString kPreserveClose = QStringLiteral("<!-- /PRESERVE CASE -->");
 constexpr int kArrowHourglass = 13;
 
+// Whether a tag holds "<!--": it is short, and looked at a character at a
+// time faster than a general search is set up.
+bool holdsCommentOpen(QStringView tag) {
+  const QChar* p = tag.data();
+  for (qsizetype i = 0, n = tag.size() - 3; i < n; ++i)
+    if (p[i] == u'<' && p[i + 1] == u'!' && p[i + 2] == u'-' && p[i + 3] == u'-') return true;
+  return false;
+}
+
 bool isAddressOrFile(const QString& quoted) {
   static const char* const prefixes[] = {"HTTP://",   "HTTPS://",  "FTP://",    "FILE://",
                                          "MAILTO://", "TELNET://", "GOPHER://", "WAIS://"};
@@ -89,17 +98,65 @@ RefreshPass::Options RefreshPass::fromSettings() {
   return o;
 }
 
+namespace {
+
+// The text the pass reads, a slice at a time: never the whole document at
+// once, and only what it is about to look at.
+class TextWindow {
+ public:
+  explicit TextWindow(const richtext::RichTextModel& model) : model_(model) {}
+
+  // The next `c` at or after `from`, or -1; the text from `keep` (at most
+  // `from`) on stays readable through view().
+  qsizetype find(QChar c, qsizetype from, qsizetype keep) {
+    const bool keepFollows = keep == from;
+    for (;;) {
+      if (!read_ || keep < start_ || from > start_ + text_.size()) read(keep, from);
+      const qsizetype end = start_ + text_.size();
+      const qsizetype i = text_.indexOf(c, from - start_);
+      if (i >= 0) return start_ + i;
+      if (end >= model_.length()) return -1;
+      from = end;
+      if (keepFollows) keep = end;
+      read(keep, end);
+    }
+  }
+  QStringView view(qsizetype at, qsizetype length) const { return QStringView(text_).mid(at - start_, length); }
+  // A change of the pass's own that keeps the length.
+  void put(qsizetype at, const QString& with) { text_.replace(at - start_, with.size(), with); }
+  void forget() { read_ = false; }
+
+ private:
+  void read(qsizetype keep, qsizetype from) {
+    const qsizetype to = std::min<qsizetype>(model_.length(), from + RefreshPass::kSlice);
+    start_ = keep;
+    text_ = model_.textRange(static_cast<int>(keep), static_cast<int>(to - keep));
+    read_ = true;
+  }
+
+  const richtext::RichTextModel& model_;
+  QString text_;
+  qsizetype start_ = 0;
+  bool read_ = false;
+};
+
+}  // namespace
+
 void RefreshPass::colour(richtext::RichTextBox& box, const Options& options, const std::function<bool()>& yield) {
   richtext::RichTextModel& model = box.model();
-  // Typing while the pass lets events run changes the text under it; the
-  // pass then reads the text again and goes on from where it was.
-  int foreignEdits = 0;
+  TextWindow window(model);
+  // Typing while the pass lets events run changes the text under it: the
+  // pass reads it again and goes on from the same place in it, which moves
+  // with the edit.
+  qsizetype p = 0;
   bool ownEdit = false;
   QMetaObject::Connection watch =
-      QObject::connect(&model, &richtext::RichTextModel::edited, [&](int, int, int, bool textChanged) {
-        if (textChanged && !ownEdit) ++foreignEdits;
+      QObject::connect(&model, &richtext::RichTextModel::edited, [&](int at, int removed, int inserted, bool textChanged) {
+        if (!textChanged || ownEdit) return;
+        window.forget();
+        if (at + removed <= p) p += inserted - removed;
+        else if (at < p) p = at;
       });
-  QString text = model.Text();
   int sinceYield = 0;
   bool stopped = false;
   // One slice is one bulk change, so the views and the window hear of it once.
@@ -109,68 +166,65 @@ void RefreshPass::colour(richtext::RichTextBox& box, const Options& options, con
     if (sinceYield < kSlice) return true;
     sinceYield = 0;
     bulk.reset();
-    const int before = foreignEdits;
     if (yield && !yield()) return false;
-    if (before != foreignEdits) text = model.Text();
     bulk = std::make_unique<richtext::RichTextModel::BulkGuard>(model);
     return true;
   };
+  // A change of the pass's own selects what it replaces, as every change of
+  // the text does, and puts the selection back at once (the length stays),
+  // so that the caret and selection stay where the user has them, also when
+  // the user types or clicks while the pass runs.
   auto replace = [&](int at, int length, const QString& with) {
+    const int selStart = model.SelStart(), selLength = model.SelLength();
     ownEdit = true;
     model.select(at, length);
     model.setSelText(with);
+    model.select(selStart, selLength);
     ownEdit = false;
-    text.replace(at, length, with);
+    window.put(at, with);
   };
 
   bool preserving = false;
-  qsizetype p = 0;
   while (!stopped) {
-    const qsizetype open = text.indexOf(u'<', p);
+    const qsizetype open = window.find(u'<', p, p);
     if (open < 0) break;
-    const qsizetype close = text.indexOf(u'>', open + 1);
+    const qsizetype close = window.find(u'>', open + 1, open);
     if (close < 0) {
       stopped = true;
       break;
     }
     const int start = static_cast<int>(open);
-    int length = static_cast<int>(close - open + 1);
-    const QStringView tag = QStringView(text).mid(open, length);
+    const int length = static_cast<int>(close - open + 1);
+    const QStringView tag = window.view(open, length);
     if (options.colouring)
-      model.colorRange(start, length, tag.contains(QLatin1String("<!--")) ? options.commentColor : options.tagColor);
+      model.colorRange(start, length, holdsCommentOpen(tag) ? options.commentColor : options.tagColor);
     if (options.lowerToUpper) {
       const QString upper = mapCase(tag, true);
       if (upper == kPreserveOpen) preserving = true;
       else if (upper == kPreserveClose) preserving = false;
-      if (!preserving && upper != tag) {
-        replace(start, length, upper);
-        length = static_cast<int>(upper.size());
-      }
+      if (!preserving && upper != tag) replace(start, length, upper);
     }
+    const qsizetype from = p;
     p = start + length;
-    if (!step(static_cast<int>(p - open))) stopped = true;
-    if (p > text.size()) p = text.size();
+    if (!step(static_cast<int>(p - from))) stopped = true;
   }
 
   p = 0;
   while (!stopped && options.lowerToUpper) {
-    const qsizetype open = text.indexOf(u'"', p);
+    const qsizetype open = window.find(u'"', p, p);
     if (open < 0) break;
-    const qsizetype close = text.indexOf(u'"', open + 1);
+    const qsizetype close = window.find(u'"', open + 1, open);
     if (close < 0) break;
     const int start = static_cast<int>(open);
-    int length = static_cast<int>(close - open + 1);
-    const QString quoted = text.mid(open, length);
+    const int length = static_cast<int>(close - open + 1);
+    const QString quoted = window.view(open, length).toString();
     if (isAddressOrFile(quoted)) {
       const QString lower = mapCase(quoted, false);
-      if (lower != quoted) {
-        replace(start, length, lower);
-        length = static_cast<int>(lower.size());
-      }
+      if (lower != quoted) replace(start, length, lower);
     }
+    const qsizetype from = p;
     p = start + length;
-    if (!step(static_cast<int>(p - open))) stopped = true;
-    if (p > text.size()) p = text.size();
+    if (!step(static_cast<int>(p - from))) stopped = true;
   }
   bulk.reset();
   QObject::disconnect(watch);
@@ -206,18 +260,14 @@ void RefreshPass::RefreshDocument(TessarinApp& app, richtext::RichTextBox& box, 
   ui.doEvents();
   const Options options = fromSettings();
   QPointer<richtext::RichTextBox> guard(&box);
-  const int selStart = box.SelStart();
-  const int selLength = box.SelLength();
+  // The pass keeps the caret and selection where the user has them (see
+  // colour), so there is nothing to put back at its end.
   if (!state.RefreshCancelled)
     colour(box, options, [&] {
       ui.doEvents();
       return guard && !state.RefreshCancelled;
     });
   ui.setMousePointer(platform::vbDefault);
-  if (guard) {
-    box.setSelStart(selStart);
-    box.setSelLength(selLength);
-  }
   SetStatusText(state, QStringLiteral("Ready"));
   app.hideProgressWindow();
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "editor/EditorTesting.h"
 #include "frame/shared/Settings.h"
@@ -124,6 +125,51 @@ TEST(RefreshPass, CancelInTheProgressWindowStopsBetweenSlices) {
   EXPECT_EQ(m.formatAt(0).color, 255);
   EXPECT_EQ(m.formatAt(m.length() - 4).color, 0) << "the tail was left as it was";
   EXPECT_EQ(app.progressHidden, 1);
+}
+
+TEST(RefreshPass, TextTypedWhileItRunsStaysWhereItWasTypedAndIsColouredToo) {
+  FreshFolders folders;
+  ScriptedUi ui;
+  EditorApp app;
+  editDlg* w = app.newEditor();
+  richtext::RichTextBox& box = *w->editBox();
+  QString text;
+  for (int i = 0; i < 80000; ++i) text += QStringLiteral("<p>x\r\n");
+  box.setText(text);
+  const QString typed = QStringLiteral("<b>typed</b> by hand");  // 20 characters
+  const int middle = 300000;
+  // What the user does at the pass's first and second look at events (keys
+  // may let events run too; those looks do nothing).
+  int looks = 0;
+  bool acting = false;
+  ui.onDoEvents = [&] {
+    if (acting || app.appState.statusText != QLatin1String("Refreshing document, please wait")) return;
+    acting = true;
+    ++looks;
+    if (looks == 2) {
+      // Behind the pass: ten characters become three, which moves every tag
+      // after them back.
+      box.model().select(8, 10);
+      QTest::keyClicks(&box, QStringLiteral("<i>"));
+    } else if (looks == 3) {
+      // Ahead of it, where the user clicked.
+      box.setSelStart(middle);
+      QTest::keyClicks(&box, typed);
+    }
+    acting = false;
+  };
+  w->RefreshDocument(QStringLiteral("doit"));
+  ui.onDoEvents = nullptr;
+  ASSERT_GE(looks, 3);
+  EXPECT_EQ(box.Text().mid(8, 3), QStringLiteral("<i>"));
+  EXPECT_EQ(box.Text().mid(middle, typed.size()), typed);
+  EXPECT_EQ(box.SelStart(), middle + typed.size());
+  EXPECT_EQ(box.SelLength(), 0);
+  // Coloured as a pass over the text as it now stands colours it.
+  editDlg* fresh = app.newEditor();
+  fresh->editBox()->setText(box.Text());
+  fresh->RefreshDocument(QStringLiteral("doit"));
+  EXPECT_EQ(colourRuns(box.model()).toStdString(), colourRuns(fresh->editBox()->model()).toStdString());
 }
 
 TEST(RefreshPass, ViewRefreshBlackensFirstAndPreserveCaseWrapsTheSelection) {

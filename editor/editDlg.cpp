@@ -631,11 +631,11 @@ void editDlg::file_print() { PrintCodeWindow(app_, *this); }
 void editDlg::file_close() { close(); }
 
 void editDlg::view_refresh() {
-  const int s = editBox_->SelStart(), l = editBox_->SelLength();
+  // Blackening leaves the selection alone, and the pass keeps it where the
+  // user has it (also when the user types while it runs), so the caret ends
+  // where it was or where the user put it.
   editBox_->model().colorRange(0, editBox_->model().length(), 0);
   RefreshDocument(QStringLiteral("doit"));
-  editBox_->setSelStart(s);
-  editBox_->setSelLength(l);
 }
 
 void editDlg::format_preservecase() {

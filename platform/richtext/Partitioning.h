@@ -69,8 +69,8 @@ class Partitioning {
     const int parts = partitions();
     if (position >= positionFromPartition(parts)) return parts - 1;
     // Passes over a document ask about nearby positions one after another:
-    // try where the last answer was, and just after it, before searching.
-    for (int h = hint_, stop = std::min(parts, hint_ + 3); h < stop; ++h) {
+    // try where the last answer was, and just around it, before searching.
+    for (int h = std::max(0, hint_ - 1), stop = std::min(parts, hint_ + 3); h < stop; ++h) {
       if (position < positionFromPartition(h)) break;
       if (position < positionFromPartition(h + 1)) {
         hint_ = h;
@@ -92,6 +92,18 @@ class Partitioning {
   }
 
   void deleteAll() { *this = Partitioning(); }
+
+  // Replaces everything with the partitions starting at `starts` (count of
+  // them, the first 0, ascending) over a document of `length`.
+  void assign(const int* starts, int count, int length) {
+    body_.clear();
+    body_.reserve(count + 1);
+    body_.insertFromArray(0, starts, count);
+    body_.insert(count, length);
+    stepPartition_ = partitions();
+    stepLength_ = 0;
+    hint_ = 0;
+  }
 
   size_t allocatedBytes() const { return body_.allocatedBytes(); }
 

@@ -138,6 +138,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent), model_(
     if (events_) events_->SelChange();
   });
   connect(model_, &RichTextModel::changed, this, [this](bool textChanged) {
+    showPendingFormats();
     if (events_) events_->Change(textChanged);
   });
   updateScrollBars();
@@ -182,6 +183,7 @@ QTextLayout* RichTextBox::layoutFor(int line) {
 }
 
 RichTextBox::LaidOutLine* RichTextBox::lineFor(int line) {
+  if (pendingFrom_ >= 0) showPendingFormats();
   auto found = layouts_.constFind(line);
   int oldHeight = -1;
   if (found != layouts_.constEnd()) {
@@ -310,10 +312,28 @@ const RichTextBox::LayoutFormat& RichTextBox::layoutFormatFor(int id) {
 
 void RichTextBox::onEdited(int position, int removed, int inserted, bool textChanged) {
   (void)removed;
+  if (!textChanged && model_->inBulk()) {
+    // A bulk pass colours thousands of ranges one after another; what they
+    // cover is gathered and shown once, when the pass ends or something is
+    // drawn.
+    if (pendingFrom_ < 0) {
+      pendingFrom_ = position;
+      pendingTo_ = position + inserted;
+    } else {
+      pendingFrom_ = std::min(pendingFrom_, position);
+      pendingTo_ = std::max(pendingTo_, position + inserted);
+    }
+    return;
+  }
+  showPendingFormats();
   const int count = model_->LineCount();
   const int first = model_->GetLineFromChar(position);
   const int last = model_->GetLineFromChar(position + inserted);
   const int delta = textChanged ? count - cachedLineCount_ : 0;
+  if (!textChanged) {
+    formatsChanged(first, last);
+    return;
+  }
   if (delta != 0 || last - first > 200) {
     if (last - first > 200) {
       for (auto it = layouts_.begin(); it != layouts_.end();)
@@ -329,10 +349,20 @@ void RichTextBox::onEdited(int position, int removed, int inserted, bool textCha
     else if (first < verticalScrollBar()->value()) viewport()->update();
     return;
   }
+  formatsChanged(first, last);
+}
+
+void RichTextBox::formatsChanged(int first, int last) {
   // The lines are laid out again when they are next painted; until then they
   // keep their height, which is what is on the screen.
-  for (int line = first; line <= last; ++line)
-    if (auto it = layouts_.constFind(line); it != layouts_.constEnd()) (*it)->stale = true;
+  if (last - first > layouts_.size()) {
+    for (auto it = layouts_.begin(); it != layouts_.end(); ++it)
+      if (it.key() >= first && it.key() <= last) (*it)->stale = true;
+  } else {
+    for (int line = first; line <= last; ++line)
+      if (auto it = layouts_.constFind(line); it != layouts_.constEnd()) (*it)->stale = true;
+  }
+  const int count = model_->LineCount();
   const int top = verticalScrollBar()->value();
   if (last < top) return;
   const int y = first < top ? 0 : shownLineY(first);
@@ -340,6 +370,15 @@ void RichTextBox::onEdited(int position, int removed, int inserted, bool textCha
   int bottom = shownLineY(last + 1);
   if (bottom < 0 || last + 1 >= count) bottom = viewport()->height();
   viewport()->update(QRect(0, y, viewport()->width(), std::max(1, bottom - y + 1)));
+}
+
+void RichTextBox::showPendingFormats() {
+  if (pendingFrom_ < 0) return;
+  const int length = model_->length();
+  const int from = std::clamp(pendingFrom_, 0, length);
+  const int to = std::clamp(pendingTo_, from, length);
+  pendingFrom_ = pendingTo_ = -1;
+  formatsChanged(model_->GetLineFromChar(from), model_->GetLineFromChar(to));
 }
 
 void RichTextBox::updateLines(int from, int to) {
@@ -404,6 +443,7 @@ void RichTextBox::resizeEvent(QResizeEvent* event) {
 }
 
 void RichTextBox::paintEvent(QPaintEvent* event) {
+  showPendingFormats();
   QPainter p(viewport());
   const QRect area = event->rect();
   const RichTextModel& m = *model_;

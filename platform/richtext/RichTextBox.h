@@ -144,6 +144,10 @@ class RichTextBox : public QAbstractScrollArea {
   QTextLayout* layoutFor(int line);
   int wrapWidth() const;
   void onEdited(int position, int removed, int inserted, bool textChanged);
+  // Lines first..last changed their formats only.
+  void formatsChanged(int first, int last);
+  // Shows what a bulk pass has coloured so far.
+  void showPendingFormats();
   void updateScrollBars();
   bool defaultKeyDown(int keyCode, int shift);
   void insertTyped(int keyAscii, const QString& typedText);
@@ -204,6 +208,9 @@ class RichTextBox : public QAbstractScrollArea {
   int cachedLineCount_ = 1;
   int shownSelStart_ = 0;
   int shownSelEnd_ = 0;
+  // The range a bulk pass has coloured and the view not yet shown; -1: none.
+  int pendingFrom_ = -1;
+  int pendingTo_ = -1;
 };
 
 }  // namespace richtext

@@ -239,6 +239,33 @@ TEST(RichTextBox, LaysOutOnlyLinesInSightAndWhatChanged) {
   EXPECT_GT(b.box.verticalScrollBar()->value(), 19900);
 }
 
+TEST(RichTextBox, WhatABulkPassColoursShowsWhenDrawnAndWhenItEnds) {
+  Box b;
+  b.box.setText("<P>red</P>\r\nplain\r\n<B>x</B>");
+  b.box.repaint();
+  auto reddish = [&] {
+    const QImage shot = b.box.viewport()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++n;
+      }
+    return n;
+  };
+  EXPECT_EQ(reddish(), 0);
+  int drawnInside = 0;
+  {
+    RichTextModel::BulkGuard bulk(b.box.model());
+    b.box.model().colorRange(0, 3, 255);
+    drawnInside = reddish();
+    b.box.model().colorRange(6, 4, 255);
+    b.box.model().colorRange(17, 3, 255);
+  }
+  EXPECT_GT(drawnInside, 0);
+  EXPECT_GT(reddish(), drawnInside);
+}
+
 TEST(RichTextBox, RightMarginDecidesWhereLinesWrap) {
   Box b;
   b.box.setText(QString("word ").repeated(60));

@@ -21,6 +21,37 @@ constexpr size_t kUndoLimit = 100;
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
+int spanTotal(const std::vector<Span>& spans) {
+  int total = 0;
+  for (const Span& s : spans) total += s.length;
+  return total;
+}
+
+// Appends runs, joining the first to the last one when they are equal.
+template <typename Spans>
+void appendSpans(std::vector<Span>& to, const Spans& more) {
+  for (const Span& s : more) {
+    if (s.length <= 0) continue;
+    if (!to.empty() && to.back().value == s.value)
+      to.back().length += s.length;
+    else
+      to.push_back(s);
+  }
+}
+
+// Joins the format change `r` to the record `into`, whose stretch ends at
+// `end`, when it comes after that stretch: the record then gives back the
+// runs of the whole stretch as they were, the text between the two keeping
+// the runs it has when the record is played back (nothing else touched it).
+bool joinFormatRecord(EditRecord& into, int& end, const EditRecord& r) {
+  if (!into.formatOnly || !r.formatOnly || !into.removed.paras.empty() || !r.removed.paras.empty() || r.position < end)
+    return false;
+  appendSpans(into.removed.chars, std::initializer_list<Span>{{r.position - end, kKeepRuns}});
+  appendSpans(into.removed.chars, r.removed.chars);
+  end = r.position + spanTotal(r.removed.chars);
+  return true;
+}
+
 }  // namespace
 
 // --- snapshots -------------------------------------------------------------
@@ -34,24 +65,55 @@ RichTextSnapshot RichTextModel::snapshot() const {
   state->tables = tables_;
   if (textRevision_ == revision_) state->text = textCache_;
   if (rtfRevision_ == revision_) state->rtf = rtfCache_;
-  snapshots_.push_back(state);
+  snapshots_.push_back({state, revision_});
+  newestSnapshot_ = revision_;
   current_ = state;
   return RichTextSnapshot(state);
 }
 
+void RichTextModel::advance(const EditRecord& record) {
+  ++revision_;
+  // What the caches hold is of no use from now on; a snapshot that shares
+  // them keeps its own reference.
+  if (!textCache_.isNull()) textCache_ = QString();
+  if (!rtfCache_.isNull()) rtfCache_ = QString();
+  journal(record);
+}
+
 void RichTextModel::journal(const EditRecord& record) {
   // Keep the record only while a snapshot older than it may still be read.
-  current_.reset();
+  if (current_) current_.reset();
   if (snapshots_.empty() && journal_.empty()) return;
+  // Snapshots that are gone are seen at once; one that has been read whole
+  // needs no records either, which is looked at now and then.
+  const bool lookInside = (++journalCalls_ & 63) == 0;
   quint64 oldest = 0;
-  std::erase_if(snapshots_, [&](const std::weak_ptr<SnapshotState>& weak) {
-    auto s = weak.lock();
-    if (!s || s->complete()) return true;
-    if (oldest == 0 || s->revision < oldest) oldest = s->revision;
+  std::erase_if(snapshots_, [&](const SnapshotRef& ref) {
+    if (ref.state.expired()) return true;
+    if (lookInside) {
+      auto s = ref.state.lock();
+      if (!s || s->complete()) return true;
+    }
+    if (oldest == 0 || ref.revision < oldest) oldest = ref.revision;
     return false;
   });
   while (!journal_.empty() && (oldest == 0 || journal_.front().revision <= oldest)) journal_.pop_front();
-  if (oldest != 0) journal_.push_back({revision_, record});
+  if (oldest == 0) return;
+  // Format changes one after another along the text, with no snapshot taken
+  // between them, go into one record: all a snapshot older than both needs.
+  if (!journal_.empty() && newestSnapshot_ < journal_.back().revision &&
+      joinFormatRecord(journal_.back().record, journal_.back().end, record)) {
+    journal_.back().revision = revision_;
+    return;
+  }
+  EditRecord kept;
+  kept.position = record.position;
+  kept.formatOnly = record.formatOnly;
+  kept.removed = record.removed;
+  // Replaying needs what was there, and of what came only its length.
+  if (!record.formatOnly) kept.inserted.text = record.inserted.text;
+  const int end = record.formatOnly ? record.position + spanTotal(record.removed.chars) : -1;
+  journal_.push_back({revision_, std::move(kept), end});
 }
 
 RichTextStorage RichTextModel::storageAt(quint64 revision) const {
@@ -77,8 +139,8 @@ RichTextModel::RichTextModel(QObject* parent) : QObject(parent), tables_(std::ma
 
 RichTextModel::~RichTextModel() {
   // Snapshots outlive us: give each unread one its content now.
-  for (auto& weak : snapshots_) {
-    if (auto s = weak.lock()) {
+  for (auto& ref : snapshots_) {
+    if (auto s = ref.state.lock()) {
       if (!s->complete() && !s->frozen) s->frozen = storageAt(s->revision);
       s->model = nullptr;
     }
@@ -130,8 +192,7 @@ void RichTextModel::replaceAll(const RichContent& content) {
   r.position = 0;
   r.removed = storage_.replace(0, length(), with);
   r.inserted = std::move(with);
-  ++revision_;
-  journal(r);
+  advance(r);
   clearUndo();
   pending_.reset();
   emit edited(0, static_cast<int>(r.removed.text.size()), static_cast<int>(r.inserted.text.size()), true);
@@ -215,8 +276,7 @@ void RichTextModel::applyRecord(const EditRecord& r, bool forward) {
     storage_.replace(r.position, static_cast<int>(from.text.size()), to);
   }
   EditRecord applied = forward ? r : EditRecord{r.position, r.inserted, r.removed, r.formatOnly};
-  ++revision_;
-  journal(applied);
+  advance(applied);
   int removed = static_cast<int>(from.text.size());
   int inserted = static_cast<int>(to.text.size());
   if (r.formatOnly) {
@@ -240,6 +300,7 @@ void RichTextModel::record(EditRecord r, bool typing) {
 
 void RichTextModel::finishAction() {
   if (!building_) return;
+  bulkUndoOpen_ = false;
   Action action = std::move(*building_);
   building_.reset();
   action.selStartAfter = selStart_;
@@ -279,9 +340,8 @@ void RichTextModel::replaceRange(int start, int count, const QString& rawText, i
   r.position = start;
   r.inserted = sliceOf(text, charFormat, para);
   r.removed = storage_.replace(start, count, r.inserted);
-  ++revision_;
-  journal(r);
-  record(r, typing);
+  advance(r);
+  record(std::move(r), typing);
   pending_.reset();
   emit edited(start, count, static_cast<int>(text.size()), true);
   setSelection(start + static_cast<int>(text.size()), 0);
@@ -338,8 +398,12 @@ void RichTextModel::formatRange(int start, int count, const FormatChange& change
   start = std::clamp(start, 0, length());
   count = std::clamp(count, 0, length() - start);
   if (count == 0) return;
-  std::vector<Span> now = storage_.charRuns().spans(start, count);
-  std::vector<Span> after = now;
+  // Colouring passes call this for every tag: the runs before and after are
+  // worked out in buffers kept from call to call.
+  std::vector<Span>& now = scratchBefore_;
+  std::vector<Span>& after = scratchAfter_;
+  storage_.charRuns().spans(now, start, count);
+  after.assign(now.begin(), now.end());
   bool differs = false;
   const bool colorOnly = change.color && !change.bold && !change.italic && !change.underline &&
                          !change.strikeThru && !change.fontName && !change.fontSize;
@@ -348,10 +412,14 @@ void RichTextModel::formatRange(int start, int count, const FormatChange& change
     if (colorOnly) {
       // Colouring passes ask the same few questions a million times.
       const quint64 key = (quint64(quint32(span.value)) << 32) | quint32(*change.color);
-      auto found = colorCache_.constFind(key);
-      if (found == colorCache_.constEnd())
-        found = colorCache_.insert(key, tables_->chars.intern(change.applyTo(tables_->chars.at(span.value))));
-      id = *found;
+      if (key != lastColorKey_) {
+        auto found = colorCache_.constFind(key);
+        if (found == colorCache_.constEnd())
+          found = colorCache_.insert(key, tables_->chars.intern(change.applyTo(tables_->chars.at(span.value))));
+        lastColorKey_ = key;
+        lastColorId_ = *found;
+      }
+      id = lastColorId_;
     } else {
       id = tables_->chars.intern(change.applyTo(tables_->chars.at(span.value)));
     }
@@ -359,19 +427,56 @@ void RichTextModel::formatRange(int start, int count, const FormatChange& change
     span.value = id;
   }
   if (!differs) return;
+  storage_.fillCharSpans(start, after);
   EditRecord r;
   r.position = start;
   r.formatOnly = true;
-  storage_.fillCharSpans(start, after);
-  r.removed.chars = std::move(now);
-  r.inserted.chars = std::move(after);
-  ++revision_;
-  journal(r);
-  bool own = !building_;
-  record(r, false);
+  if (bulkDepth_ > 0 && !building_ && !inUndo_) {
+    // In a bulk pass the record borrows the buffer, and its undo joins the
+    // pass's one entry.
+    std::swap(r.removed.chars, now);
+    advance(r);
+    recordBulkFormat(r);
+    std::swap(r.removed.chars, now);
+  } else {
+    r.removed.chars = now;
+    r.inserted.chars = after;
+    advance(r);
+    bool own = !building_;
+    record(std::move(r), false);
+    if (own) finishAction();
+  }
   emit edited(start, count, count, false);
-  if (own) finishAction();
   notify(false);
+}
+
+void RichTextModel::recordBulkFormat(const EditRecord& r) {
+  // One undo entry for the format changes of a bulk pass.  Changes along the
+  // text join one record; the runs it led to are taken when it is undone.
+  if (inUndo_) return;
+  if (bulkUndoOpen_ && !undo_.empty()) {
+    if (joinFormatRecord(undo_.back().edits.back(), bulkUndoEnd_, r)) return;
+    EditRecord own;
+    own.position = r.position;
+    own.formatOnly = true;
+    own.removed.chars = r.removed.chars;
+    undo_.back().edits.push_back(std::move(own));
+    bulkUndoEnd_ = r.position + spanTotal(r.removed.chars);
+    return;
+  }
+  Action action;
+  action.selStartBefore = action.selStartAfter = selStart_;
+  action.selLengthBefore = action.selLengthAfter = selLength_;
+  EditRecord own;
+  own.position = r.position;
+  own.formatOnly = true;
+  own.removed.chars = r.removed.chars;
+  action.edits.push_back(std::move(own));
+  redo_.clear();
+  undo_.push_back(std::move(action));
+  if (undo_.size() > kUndoLimit) undo_.pop_front();
+  bulkUndoOpen_ = true;
+  bulkUndoEnd_ = r.position + spanTotal(r.removed.chars);
 }
 
 void RichTextModel::colorRange(int start, int count, int color) {
@@ -435,9 +540,8 @@ void RichTextModel::setParaRange(int start, int count, const std::function<ParaF
   r.removed.paras = storage_.setParaSpans(first, after);
   r.inserted.chars = r.removed.chars;
   r.inserted.paras = std::move(after);
-  ++revision_;
-  journal(r);
-  record(r, false);
+  advance(r);
+  record(std::move(r), false);
   emit edited(first, end - first, end - first, false);
   finishAction();
   notify(false);
@@ -504,6 +608,7 @@ int RichTextModel::LineStart(int line) const {
 // --- undo ----------------------------------------------------------------------------
 
 void RichTextModel::clearUndo() {
+  bulkUndoOpen_ = false;
   undo_.clear();
   redo_.clear();
   building_.reset();
@@ -513,9 +618,16 @@ void RichTextModel::Undo() {
   if (undo_.empty()) return;
   Action action = std::move(undo_.back());
   undo_.pop_back();
+  bulkUndoOpen_ = false;
   inUndo_ = true;
   bool text = false;
   for (auto it = action.edits.rbegin(); it != action.edits.rend(); ++it) {
+    if (it->formatOnly) {
+      // What the change led to is what stands there now.
+      it->inserted.chars = storage_.charRuns().spans(it->position, spanTotal(it->removed.chars));
+      if (!it->removed.paras.empty())
+        it->inserted.paras = storage_.paraRuns().spans(it->position, spanTotal(it->removed.paras));
+    }
     applyRecord(*it, false);
     text = text || !it->formatOnly;
   }
@@ -529,6 +641,7 @@ void RichTextModel::Redo() {
   if (redo_.empty()) return;
   Action action = std::move(redo_.back());
   redo_.pop_back();
+  bulkUndoOpen_ = false;
   inUndo_ = true;
   bool text = false;
   for (const EditRecord& r : action.edits) {
@@ -556,7 +669,9 @@ void RichTextModel::beginBulk() { ++bulkDepth_; }
 
 void RichTextModel::endBulk() {
   if (bulkDepth_ == 0) return;
-  if (--bulkDepth_ > 0 || !bulkPending_) return;
+  if (--bulkDepth_ > 0) return;
+  bulkUndoOpen_ = false;
+  if (!bulkPending_) return;
   bool text = bulkTextChanged_;
   bulkPending_ = bulkTextChanged_ = false;
   emit changed(text);

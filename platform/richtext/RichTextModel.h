@@ -153,6 +153,9 @@ class RichTextModel : public QObject {
   // Change notification.
   void beginBulk();
   void endBulk();
+  // Inside a bulk pass: views may gather what the pass changes and show it
+  // when `changed` comes at its end.
+  bool inBulk() const { return bulkDepth_ > 0; }
   class BulkGuard {
    public:
     explicit BulkGuard(RichTextModel& model) : model_(model) { model_.beginBulk(); }
@@ -202,7 +205,9 @@ class RichTextModel : public QObject {
   void setParaRange(int start, int length, const std::function<ParaFormat(ParaFormat)>& change);
   void replaceAll(const RichContent& content);
   Slice sliceOf(const QString& text, int charFormat, int paraFormat) const;
+  void advance(const EditRecord& record);
   void journal(const EditRecord& record);
+  void recordBulkFormat(const EditRecord& record);
   RichTextStorage storageAt(quint64 revision) const;
 
   std::shared_ptr<FormatTables> tables_;
@@ -217,6 +222,11 @@ class RichTextModel : public QObject {
   std::deque<Action> redo_;
   std::optional<Action> building_;
   bool inUndo_ = false;
+  bool bulkUndoOpen_ = false;  // the last undo entry takes the bulk pass's format changes
+  int bulkUndoEnd_ = 0;        // where the stretch of its last record ends
+  std::vector<Span> scratchBefore_, scratchAfter_;
+  quint64 lastColorKey_ = ~quint64(0);
+  int lastColorId_ = 0;
 
   int bulkDepth_ = 0;
   bool bulkPending_ = false;
@@ -227,11 +237,18 @@ class RichTextModel : public QObject {
   mutable QString textCache_;
   mutable quint64 rtfRevision_ = 0;
   mutable QString rtfCache_;
-  mutable std::vector<std::weak_ptr<SnapshotState>> snapshots_;
+  struct SnapshotRef {
+    std::weak_ptr<SnapshotState> state;
+    quint64 revision;
+  };
+  mutable std::vector<SnapshotRef> snapshots_;
+  mutable quint64 newestSnapshot_ = 0;  // the revision of the last snapshot taken
+  unsigned journalCalls_ = 0;
   mutable std::shared_ptr<SnapshotState> current_;
   struct JournalEntry {
     quint64 revision;  // the revision the record led to
     EditRecord record;
+    int end;  // where the stretch of a format record ends
   };
   std::deque<JournalEntry> journal_;
   platform::Encoding textEncoding_ = platform::Encoding::Utf8;

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include "platform/Services.h"
+#include "platform/richtext/RtfWriter.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ScriptedUi.h"
 
@@ -296,6 +297,40 @@ TEST(RichTextModel, SnapshotsKeepWhatTheDocumentHeldAndCostNothingUnread) {
   same.setSelColor(kRed);
   EXPECT_EQ(late.textRTF(), same.TextRTF());
   EXPECT_EQ(orphan.text(), "orphan");
+}
+
+TEST(RichTextModel, ABulkPassUndoesAsOneAndSnapshotsTakenAcrossItReadBack) {
+  RichTextModel m;
+  m.setText("<a>x<b>y<c>z<d>w<e>");
+  m.colorRange(4, 3, kBlue);  // a run the pass colours again
+  // The RTF as it stands, made without the caches a snapshot could share.
+  auto rtfNow = [&] { return QString::fromLatin1(writeRtf(m.content(0, m.length()))); };
+  const QString before = rtfNow();
+  RichTextSnapshot atStart = m.snapshot();
+  RichTextSnapshot midway;
+  QString atMidway;
+  {
+    RichTextModel::BulkGuard bulk(m);
+    m.colorRange(0, 3, kRed);
+    m.colorRange(4, 3, kRed);
+    midway = m.snapshot();
+    atMidway = rtfNow();
+    m.colorRange(8, 3, kRed);
+    m.colorRange(1, 1, kBlue);  // behind the others
+    m.colorRange(12, 3, kRed);
+    m.colorRange(16, 3, kRed);
+  }
+  const QString after = rtfNow();
+  EXPECT_EQ(atStart.textRTF(), before);
+  EXPECT_EQ(midway.textRTF(), atMidway);
+  m.Undo();
+  EXPECT_EQ(rtfNow(), before) << "the whole pass undoes at once";
+  m.Redo();
+  EXPECT_EQ(rtfNow(), after);
+  m.Undo();
+  m.Undo();
+  EXPECT_EQ(m.formatAt(4).color, 0);
+  EXPECT_FALSE(m.CanUndo());
 }
 
 TEST(RichTextModel, ParagraphFormatCoversWholeParagraphs) {

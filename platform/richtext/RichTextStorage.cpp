@@ -1,5 +1,7 @@
 #include "platform/richtext/RichTextStorage.h"
 
+#include <string>
+
 namespace richtext {
 
 RichTextStorage::RichTextStorage() = default;
@@ -21,7 +23,12 @@ Slice RichTextStorage::slice(int position, int count) const {
 
 Slice RichTextStorage::replace(int position, int count, const Slice& with) {
   Slice removed = slice(position, count);
-  if (count > 0) {
+  if (count > 0 && count == length()) {
+    text_.clear();
+    chars_.deleteAll();
+    paras_.deleteAll();
+    lines_.deleteAll();
+  } else if (count > 0) {
     int line = lines_.partitionFromPosition(position);
     int breaks = 0;
     for (QChar c : removed.text)
@@ -33,7 +40,9 @@ Slice RichTextStorage::replace(int position, int count, const Slice& with) {
     paras_.deleteRange(position, count);
   }
   int added = static_cast<int>(with.text.size());
-  if (added > 0) {
+  if (added > 0 && length() == 0) {
+    fill(with);
+  } else if (added > 0) {
     text_.insertFromArray(position, reinterpret_cast<const char16_t*>(with.text.constData()), added);
     int at = position;
     for (const Span& span : with.chars) {
@@ -53,6 +62,20 @@ Slice RichTextStorage::replace(int position, int count, const Slice& with) {
       if (p[i] == u'\n') lines_.insertPartition(next++, position + i + 1);
   }
   return removed;
+}
+
+void RichTextStorage::fill(const Slice& with) {
+  // A document put in whole: every table is built at once rather than run
+  // by run and line by line.
+  const int added = static_cast<int>(with.text.size());
+  text_.insertFromArray(0, reinterpret_cast<const char16_t*>(with.text.constData()), added);
+  chars_.assign(with.chars);
+  paras_.assign(with.paras);
+  std::vector<int> starts{0};
+  const char16_t* p = reinterpret_cast<const char16_t*>(with.text.constData());
+  for (const char16_t* q = p; (q = std::char_traits<char16_t>::find(q, static_cast<size_t>(p + added - q), u'\n'));)
+    starts.push_back(static_cast<int>(++q - p));
+  lines_.assign(starts.data(), static_cast<int>(starts.size()), added);
 }
 
 std::vector<Span> RichTextStorage::setCharSpans(int position, const std::vector<Span>& spans) {

@@ -56,6 +56,8 @@ class RichTextStorage {
   size_t allocatedBytes() const;
 
  private:
+  void fill(const Slice& with);
+
   SplitVector<char16_t> text_;
   RunStyles chars_;
   RunStyles paras_;

@@ -39,6 +39,18 @@ TEST(RichTextStorage, TextFormatsAndLinesFollowRandomReplacements) {
       storage.setCharSpans(a, {{n, 7}});
       std::fill(formats.begin() + a, formats.begin() + a + n, 7);
     }
+    if (rng() % 100 == 0) {
+      // The whole content put back in one piece, as a document is loaded:
+      // the edits after it must find the same runs and lines.
+      Slice whole;
+      whole.text = plain;
+      for (int value : formats) {
+        if (!whole.chars.empty() && whole.chars.back().value == value) ++whole.chars.back().length;
+        else whole.chars.push_back({1, value});
+      }
+      if (!plain.isEmpty()) whole.paras.push_back({static_cast<int>(plain.size()), 0});
+      ASSERT_EQ(storage.replace(0, storage.length(), whole).text, plain);
+    }
     ASSERT_EQ(storage.length(), static_cast<int>(plain.size()));
   }
   EXPECT_EQ(storage.text(), plain);

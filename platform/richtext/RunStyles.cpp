@@ -54,6 +54,20 @@ bool RunStyles::fillRange(int position, int value, int fillLength) {
   if (fillLength <= 0 || position < 0) return false;
   int end = position + fillLength;
   if (end > length()) return false;
+  {
+    // A stretch inside one run of another value (a tag in the text around
+    // it, as colouring passes give them) becomes a run of its own.
+    const int run = runFromPosition(position);
+    const int start = starts_.positionFromPartition(run);
+    const int runValue = values_.valueAt(run);
+    if (start < position && end < starts_.positionFromPartition(run + 1) && runValue != value) {
+      starts_.insertPartition(run + 1, position);
+      starts_.insertPartition(run + 2, end);
+      const int inserted[2] = {value, runValue};
+      values_.insertFromArray(run + 1, inserted, 2);
+      return true;
+    }
+  }
   int runEnd = runFromPosition(end);
   if (values_.valueAt(runEnd) == value) {
     // The run at the end already has the value, so the fill stops where it begins.
@@ -120,8 +134,40 @@ void RunStyles::deleteAll() {
   values_.insertValue(0, 2, 0);
 }
 
+void RunStyles::assign(const std::vector<Span>& spans) {
+  std::vector<int> starts;
+  std::vector<int> values;
+  starts.reserve(spans.size());
+  values.reserve(spans.size() + 1);
+  int at = 0;
+  for (const Span& span : spans) {
+    if (span.length <= 0) continue;
+    if (!values.empty() && values.back() == span.value) {
+      at += span.length;
+      continue;
+    }
+    starts.push_back(at);
+    values.push_back(span.value);
+    at += span.length;
+  }
+  if (starts.empty()) {
+    deleteAll();
+    return;
+  }
+  starts_.assign(starts.data(), static_cast<int>(starts.size()), at);
+  values.push_back(0);
+  values_.clear();
+  values_.insertFromArray(0, values.data(), static_cast<int>(values.size()));
+}
+
 std::vector<Span> RunStyles::spans(int position, int spanLength) const {
   std::vector<Span> out;
+  spans(out, position, spanLength);
+  return out;
+}
+
+void RunStyles::spans(std::vector<Span>& out, int position, int spanLength) const {
+  out.clear();
   int end = position + spanLength;
   while (position < end) {
     int run = starts_.partitionFromPosition(position);
@@ -130,12 +176,11 @@ std::vector<Span> RunStyles::spans(int position, int spanLength) const {
     out.push_back({runEnd - position, values_.valueAt(run)});
     position = runEnd;
   }
-  return out;
 }
 
 void RunStyles::setSpans(int position, const std::vector<Span>& spans) {
   for (const Span& span : spans) {
-    fillRange(position, span.value, span.length);
+    if (span.value != kKeepRuns) fillRange(position, span.value, span.length);
     position += span.length;
   }
 }

@@ -8,7 +8,9 @@
 
 namespace richtext {
 
-// A stretch of equal values, as runs are copied out and back in.
+// A stretch of equal values, as runs are copied out and back in.  A record
+// written back may hold stretches of kKeepRuns, which leave what is there.
+inline constexpr int kKeepRuns = -1;
 struct Span {
   int length = 0;
   int value = 0;
@@ -32,10 +34,15 @@ class RunStyles {
   void insertSpace(int position, int length, int value);
   void deleteRange(int position, int length);
   void deleteAll();
+  // Replaces everything with the runs of `spans` (a document loaded whole).
+  void assign(const std::vector<Span>& spans);
 
   // The runs of [position, position + length), clipped to it.
   std::vector<Span> spans(int position, int length) const;
-  // Writes runs over [position, ...): the spans' lengths must cover the range.
+  // The same into `out`, which keeps its room.
+  void spans(std::vector<Span>& out, int position, int length) const;
+  // Writes runs over [position, ...): the spans' lengths must cover the range;
+  // a span of kKeepRuns leaves its stretch as it is.
   void setSpans(int position, const std::vector<Span>& spans);
 
   size_t allocatedBytes() const { return starts_.allocatedBytes() + values_.allocatedBytes(); }

@@ -2,10 +2,16 @@
 // A gap buffer: a vector with one movable hole, so that a run of edits at one
 // place costs only the moves of the hole between them.  Used for the text and
 // for the position tables of the format runs and the line index.
+//
+// The body is plain malloc'd memory grown with realloc: a big document's
+// buffer then grows without a copy of the whole text, and the room kept
+// after it costs no memory until it is written.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <type_traits>
-#include <vector>
+#include <utility>
 
 namespace richtext {
 
@@ -14,19 +20,49 @@ class SplitVector {
   static_assert(std::is_trivially_copyable_v<T>, "gap buffer elements are moved with memmove");
 
  public:
+  SplitVector() = default;
+  SplitVector(const SplitVector& other) { *this = other; }
+  SplitVector(SplitVector&& other) noexcept { swap(other); }
+  SplitVector& operator=(const SplitVector& other) {
+    if (this == &other) return *this;
+    clear();
+    if (other.length_ > 0) {
+      body_ = allocate(static_cast<size_t>(other.length_));
+      other.getRange(body_, 0, other.length_);
+      capacity_ = length_ = part1Length_ = other.length_;
+    }
+    return *this;
+  }
+  SplitVector& operator=(SplitVector&& other) noexcept {
+    if (this != &other) {
+      clear();
+      swap(other);
+    }
+    return *this;
+  }
+  ~SplitVector() { std::free(body_); }
+
+  void swap(SplitVector& other) noexcept {
+    std::swap(body_, other.body_);
+    std::swap(capacity_, other.capacity_);
+    std::swap(length_, other.length_);
+    std::swap(part1Length_, other.part1Length_);
+    std::swap(gapLength_, other.gapLength_);
+  }
+
   int length() const { return length_; }
   bool empty() const { return length_ == 0; }
 
   T valueAt(int position) const {
-    if (position < part1Length_) return body_[static_cast<size_t>(position)];
-    return body_[static_cast<size_t>(gapLength_ + position)];
+    if (position < part1Length_) return body_[position];
+    return body_[gapLength_ + position];
   }
 
   void setValueAt(int position, T value) {
     if (position < part1Length_)
-      body_[static_cast<size_t>(position)] = value;
+      body_[position] = value;
     else
-      body_[static_cast<size_t>(gapLength_ + position)] = value;
+      body_[gapLength_ + position] = value;
   }
 
   void insert(int position, T value) { insertFromArray(position, &value, 1); }
@@ -35,7 +71,7 @@ class SplitVector {
     if (count <= 0) return;
     roomFor(count);
     gapTo(position);
-    std::fill(body_.begin() + part1Length_, body_.begin() + part1Length_ + count, value);
+    std::fill(body_ + part1Length_, body_ + part1Length_ + count, value);
     part1Length_ += count;
     length_ += count;
     gapLength_ -= count;
@@ -45,7 +81,7 @@ class SplitVector {
     if (count <= 0) return;
     roomFor(count);
     gapTo(position);
-    std::memcpy(body_.data() + part1Length_, values, sizeof(T) * static_cast<size_t>(count));
+    std::memcpy(body_ + part1Length_, values, sizeof(T) * static_cast<size_t>(count));
     part1Length_ += count;
     length_ += count;
     gapLength_ -= count;
@@ -63,50 +99,62 @@ class SplitVector {
   }
 
   void clear() {
-    body_.clear();
-    body_.shrink_to_fit();
-    length_ = part1Length_ = gapLength_ = 0;
+    std::free(body_);
+    body_ = nullptr;
+    capacity_ = length_ = part1Length_ = gapLength_ = 0;
   }
 
   // Copies [position, position + count) into `out`.
   void getRange(T* out, int position, int count) const {
     if (count <= 0) return;
     int first = std::clamp(part1Length_ - position, 0, count);
-    if (first > 0) std::memcpy(out, body_.data() + position, sizeof(T) * static_cast<size_t>(first));
+    if (first > 0) std::memcpy(out, body_ + position, sizeof(T) * static_cast<size_t>(first));
     if (count > first)
-      std::memcpy(out + first, body_.data() + gapLength_ + position + first,
-                  sizeof(T) * static_cast<size_t>(count - first));
+      std::memcpy(out + first, body_ + gapLength_ + position + first, sizeof(T) * static_cast<size_t>(count - first));
+  }
+
+  // The elements of [position, position + count) in place when they do not
+  // straddle the gap, else nullptr.
+  const T* rangePointer(int position, int count) const {
+    if (position + count <= part1Length_) return body_ + position;
+    if (position >= part1Length_) return body_ + gapLength_ + position;
+    return nullptr;
   }
 
   // Adds delta to every element in [start, end).
   void rangeAddDelta(int start, int end, T delta) {
     int i = start;
     int part1End = std::min(end, part1Length_);
-    for (; i < part1End; ++i) body_[static_cast<size_t>(i)] += delta;
-    T* p = body_.data() + gapLength_;
+    for (; i < part1End; ++i) body_[i] += delta;
+    T* p = body_ + gapLength_;
     for (; i < end; ++i) p[i] += delta;
   }
 
   // Makes the content contiguous and returns it (for bulk reads).
   const T* contiguous() {
     gapTo(length_);
-    return body_.data();
+    return body_;
   }
 
   // Bytes held, the gap included.
-  size_t allocatedBytes() const { return body_.capacity() * sizeof(T); }
+  size_t allocatedBytes() const { return static_cast<size_t>(capacity_) * sizeof(T); }
 
   void reserve(int count) {
     if (count > length_ + gapLength_) roomFor(count - length_);
   }
 
  private:
+  static T* allocate(size_t count) {
+    void* p = std::malloc(count * sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+
   void gapTo(int position) {
     if (position == part1Length_) return;
-    T* b = body_.data();
+    T* b = body_;
     if (position < part1Length_)
-      std::memmove(b + position + gapLength_, b + position,
-                   sizeof(T) * static_cast<size_t>(part1Length_ - position));
+      std::memmove(b + position + gapLength_, b + position, sizeof(T) * static_cast<size_t>(part1Length_ - position));
     else
       std::memmove(b + part1Length_, b + part1Length_ + gapLength_,
                    sizeof(T) * static_cast<size_t>(position - part1Length_));
@@ -115,14 +163,26 @@ class SplitVector {
 
   void roomFor(int count) {
     if (gapLength_ >= count) return;
-    gapTo(length_);
-    size_t want = static_cast<size_t>(length_) + static_cast<size_t>(count);
-    size_t grown = std::max(want, static_cast<size_t>(length_) + static_cast<size_t>(length_) / 4 + 16);
-    body_.resize(grown);
-    gapLength_ = static_cast<int>(grown) - length_;
+    // A piece put into an empty buffer (a document loaded whole) gets a
+    // little room after it, so that the first key typed into it does not
+    // grow the whole buffer; later growth is by a quarter.
+    const size_t want = static_cast<size_t>(length_) + static_cast<size_t>(count);
+    const size_t grown = std::max(want + want / 32 + 16, static_cast<size_t>(length_) + static_cast<size_t>(length_) / 4 + 16);
+    // What stands after the gap moves to the new end; realloc keeps the rest.
+    const int part2 = length_ - part1Length_;
+    void* p = std::realloc(body_, grown * sizeof(T));
+    if (!p) throw std::bad_alloc();
+    body_ = static_cast<T*>(p);
+    const int newGap = static_cast<int>(grown) - length_;
+    if (part2 > 0)
+      std::memmove(body_ + part1Length_ + newGap, body_ + part1Length_ + gapLength_,
+                   sizeof(T) * static_cast<size_t>(part2));
+    gapLength_ = newGap;
+    capacity_ = static_cast<int>(grown);
   }
 
-  std::vector<T> body_;
+  T* body_ = nullptr;
+  int capacity_ = 0;
   int length_ = 0;
   int part1Length_ = 0;
   int gapLength_ = 0;

@@ -2,7 +2,7 @@
 
 #include <random>
 
-QString GeneratedHtmlPage(qsizetype characters) {
+QString GeneratedHtmlPage(qsizetype characters, int itemsPerLine) {
   std::mt19937 rng(1);
   const char* words[] = {"web", "page", "author", "hand", "colour", "table", "link", "image", "text", "list"};
   QString out;
@@ -25,7 +25,7 @@ QString GeneratedHtmlPage(qsizetype characters) {
       out += words[rng() % 10];
       out += ' ';
     }
-    if (++n % 3 == 0) out += "</P>\r\n";
+    if (++n % itemsPerLine == 0) out += "</P>\r\n";
   }
   out += "</BODY></HTML>\r\n";
   return out;
@@ -33,5 +33,11 @@ QString GeneratedHtmlPage(qsizetype characters) {
 
 const QString& GeneratedHtmlPage10MB() {
   static const QString page = GeneratedHtmlPage();
+  return page;
+}
+
+const QString& GeneratedHtmlPage10MBLongLines() {
+  // The shortest piece with its words is some 30 characters.
+  static const QString page = GeneratedHtmlPage(10 * 1024 * 1024, 40);
   return page;
 }
