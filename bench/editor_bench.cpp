@@ -197,19 +197,24 @@ void openPage(benchmark::State& state, bool withCache) {
   } else {
     QFile::remove(cache);
   }
-  std::vector<double> seconds;
+  std::vector<double> seconds, reads, shows;
   for (auto _ : state) {
     auto app = std::make_unique<BenchApp>();
     const auto t0 = Clock::now();
     if (!OpenCodeDocument(*app, file)) state.SkipWithError("open failed");
+    reads.push_back(secondsSince(t0));
     auto* w = static_cast<editDlg*>(app->activeDocument());
+    const auto t1 = Clock::now();
     showWindow(*w);
+    shows.push_back(secondsSince(t1));
     if (!withCache) refresh(*w, QString());
     seconds.push_back(secondsSince(t0));
     state.SetIterationTime(seconds.back());
     if (w->editBox()->model().formatAt(1).color != 255) state.SkipWithError("the page is not coloured");
   }
   openSeconds[{which, withCache}] = medianOf(seconds);
+  state.counters["open_ms"] = medianOf(reads) * 1000;
+  state.counters["show_ms"] = medianOf(shows) * 1000;
 }
 void BM_OpenWithCache(benchmark::State& state) { openPage(state, true); }
 void BM_OpenWithoutCacheThenRefresh(benchmark::State& state) { openPage(state, false); }

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <future>
+
 #include "OCX/Toolbar3d/Toolbar3d.h"
 #include "editor/RefreshPass.h"
 #include "editor/SuperHighlight.h"
@@ -15,6 +17,8 @@
 #include "frame/shared/TessarinApp.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+#include "platform/WhileEventsRun.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RichTextBox.h"
 #include "script/ScriptContext.h"
 #include "script/ScriptEvents.h"
@@ -59,6 +63,7 @@ QStringView nextNonEmptyLine(QStringView text, qsizetype& pos) {
 }  // namespace
 
 bool SameNonEmptyLines(QStringView a, QStringView b) {
+  if (a == b) return true;  // nearly always, and checked at the speed of memory
   qsizetype pa = 0, pb = 0;
   for (;;) {
     const QStringView la = nextNonEmptyLine(a, pa);
@@ -104,13 +109,68 @@ void ApplyViewSettings(TessarinApp& app, editDlg& window) {
   window.editBox()->setTag(read("WordWrap", "1"));
 }
 
+namespace {
+
+// A page this big is read and checked off the event loop's critical path.
+constexpr qint64 kReadAsideBytes = 1 << 20;
+
+// What opening a page reads before its window exists: the page, and its
+// colour cache while that is current (its plain text still the page's,
+// empty lines aside).
+struct ReadPage {
+  std::optional<platform::TextFileContent> file;
+  std::optional<richtext::RichContent> cache;
+};
+
+std::optional<platform::TextFileContent> readPageText(const QString& path) {
+  std::optional<platform::TextFileContent> file = platform::readTextFile(path);
+  // The box keeps CR LF; breaks are mended here rather than in the window.
+  if (file) file->text = platform::toCrLf(file->text);
+  return file;
+}
+
+std::optional<richtext::RichContent> readColourCache(const QString& cache) {
+  QFile file(cache);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > richtext::kRtfMaxInput) return std::nullopt;
+  // The code editor's box reads RTF in its own default format.
+  const richtext::CharFormat format = richtext::RichTextModel().defaultFormat();
+  // Read where the file lies rather than copied out first, when it can be.
+  if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
+    return richtext::readRtf(bytes, format).content;
+  }
+  return richtext::readRtf(file.readAll(), format).content;
+}
+
+// `aside`: the page and its cache are read side by side, each on a thread.
+ReadPage readPage(const QString& path, const QString& cache, bool useCache, bool aside) {
+  ReadPage read;
+  if (!useCache) {
+    read.file = readPageText(path);
+    return read;
+  }
+  std::future<std::optional<platform::TextFileContent>> text =
+      std::async(aside ? std::launch::async : std::launch::deferred, readPageText, path);
+  std::optional<richtext::RichContent> cached = readColourCache(cache);
+  read.file = text.get();
+  if (read.file && cached && SameNonEmptyLines(cached->text, read.file->text)) read.cache = std::move(cached);
+  return read;
+}
+
+}  // namespace
+
 bool OpenCodeDocument(TessarinApp& app, const QString& path) {
   AppState& state = app.state();
   WriteLog(state, QStringLiteral("Opening code editor file ") + path);
-  std::optional<platform::TextFileContent> file = platform::readTextFile(path);
-  if (!file) return false;
   const QString cache = ColourCachePath(path);
   const bool speed = setting("CSH", "SpeedHilite", "1") != QLatin1String("0");
+  const QFileInfo cacheInfo(cache);
+  const bool cacheBranch = speed && cacheInfo.isFile();
+  const bool aside = QFileInfo(path).size() + (cacheBranch ? cacheInfo.size() : 0) > kReadAsideBytes;
+  auto read = [path, cache, cacheBranch, aside] { return readPage(path, cache, cacheBranch, aside); };
+  ReadPage page = aside ? platform::whileEventsRun(read) : read();
+  std::optional<platform::TextFileContent>& file = page.file;
+  if (!file) return false;
 
   state.SkipNextRefresh = true;
   app.NewCodeDocument();
@@ -125,17 +185,15 @@ bool OpenCodeDocument(TessarinApp& app, const QString& path) {
   window->setCaption(path);
   richtext::RichTextBox& box = *window->editBox();
 
-  const bool cacheBranch = speed && QFileInfo(cache).isFile();
   if (cacheBranch) {
     // The cache is used only while its plain text still matches the
     // document's, empty lines aside.
-    bool current = box.LoadFile(cache, richtext::rtfRTF);
-    const QString& documentText = file->text;
-    if (current) current = SameNonEmptyLines(box.Text(), documentText);
-    if (!current) {
+    if (page.cache) {
+      box.model().setContent(std::move(*page.cache));
+    } else {
       window->rchSuper()->setText(QString());
       QFile::remove(cache);
-      box.setText(documentText);
+      box.setText(file->text);
     }
   } else {
     box.setText(file->text);

@@ -155,13 +155,13 @@ QString convertLineBreaks(const QString& text, LineBreaks style) {
 
 QString toCrLf(const QString& text) {
   // Most texts are already CR LF throughout; leave them be without copying.
+  // Such a text has a CR before every LF and an LF after every CR, which the
+  // string's own search finds far faster than a look at every character.
+  const QStringView v(text);
   bool clean = true;
-  for (qsizetype i = 0; i < text.size() && clean; ++i) {
-    if (text[i] == QLatin1Char('\r'))
-      clean = i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') && (++i, true);
-    else if (text[i] == QLatin1Char('\n'))
-      clean = false;
-  }
+  for (qsizetype i = v.indexOf(u'\n'); clean && i >= 0; i = v.indexOf(u'\n', i + 1)) clean = i > 0 && v[i - 1] == u'\r';
+  for (qsizetype i = v.indexOf(u'\r'); clean && i >= 0; i = v.indexOf(u'\r', i + 1))
+    clean = i + 1 < v.size() && v[i + 1] == u'\n';
   return clean ? text : convertLineBreaks(text, LineBreaks::CrLf);
 }
 

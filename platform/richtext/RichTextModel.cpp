@@ -110,9 +110,10 @@ void RichTextModel::journal(const EditRecord& record) {
   kept.position = record.position;
   kept.formatOnly = record.formatOnly;
   kept.removed = record.removed;
-  // Replaying needs what was there, and of what came only its length.
-  if (!record.formatOnly) kept.inserted.text = record.inserted.text;
-  const int end = record.formatOnly ? record.position + spanTotal(record.removed.chars) : -1;
+  // Replaying needs what was there, and of what came only its length (the
+  // text itself would keep a whole loaded document alive).
+  const int end = record.formatOnly ? record.position + spanTotal(record.removed.chars)
+                                    : static_cast<int>(record.inserted.text.size());
   journal_.push_back({revision_, std::move(kept), end});
 }
 
@@ -124,7 +125,7 @@ RichTextStorage RichTextModel::storageAt(quint64 revision) const {
       copy.setCharSpans(r.position, r.removed.chars);
       copy.setParaSpans(r.position, r.removed.paras);
     } else {
-      copy.replace(r.position, static_cast<int>(r.inserted.text.size()), r.removed);
+      copy.replace(r.position, it->end, r.removed);
     }
   }
   return copy;
@@ -182,12 +183,18 @@ Slice RichTextModel::sliceOf(const QString& text, int charFormat, int paraFormat
   return s;
 }
 
-void RichTextModel::replaceAll(const RichContent& content) {
-  // Formats from outside get our numbers.
-  RichContent local = content;
-  for (Span& span : local.chars) span.value = tables_->chars.intern(content.formats[static_cast<size_t>(span.value)]);
-  for (Span& span : local.paras) span.value = tables_->paras.intern(content.paraFormats[static_cast<size_t>(span.value)]);
-  Slice with{local.text, std::move(local.chars), std::move(local.paras)};
+void RichTextModel::replaceAll(RichContent content) {
+  // Formats from outside get our numbers, each looked up once.
+  std::vector<int> charIds(content.formats.size(), -1);
+  std::vector<int> paraIds(content.paraFormats.size(), -1);
+  auto ours = [](auto& table, std::vector<int>& ids, const auto& formats, int value) {
+    int& id = ids[static_cast<size_t>(value)];
+    if (id < 0) id = table.intern(formats[static_cast<size_t>(value)]);
+    return id;
+  };
+  Slice with{std::move(content.text), std::move(content.chars), std::move(content.paras)};
+  for (Span& span : with.chars) span.value = ours(tables_->chars, charIds, content.formats, span.value);
+  for (Span& span : with.paras) span.value = ours(tables_->paras, paraIds, content.paraFormats, span.value);
   EditRecord r;
   r.position = 0;
   r.removed = storage_.replace(0, length(), with);
@@ -210,7 +217,7 @@ void RichTextModel::setText(const QString& text) {
     c.chars.push_back({n, 0});
     c.paras.push_back({n, 0});
   }
-  replaceAll(c);
+  replaceAll(std::move(c));
 }
 
 bool RichTextModel::setTextRTF(const QString& rtf) {
@@ -221,7 +228,7 @@ bool RichTextModel::setTextRTF(const QString& rtf) {
   }
   RtfReadResult result = readRtf(bytes, defaultFormat_);
   if (!result.content) return false;
-  replaceAll(*result.content);
+  replaceAll(std::move(*result.content));
   return true;
 }
 
@@ -239,13 +246,16 @@ bool RichTextModel::LoadFile(const QString& path, int fileType) {
   QByteArray bytes = file.readAll();
   RtfReadResult result = readRtf(bytes, defaultFormat_);
   if (!result.content) return false;
-  replaceAll(*result.content);
+  replaceAll(std::move(*result.content));
   return true;
 }
 
 bool RichTextModel::SaveFile(const QString& path, int fileType) const {
   if (fileType == rtfText) return platform::writeTextFile(path, Text(), textEncoding_);
-  return platform::writeFileAtomically(path, TextRTF().toLatin1());
+  // Straight from the content: a saved copy of the RTF would be held for
+  // nothing until the next change.
+  if (rtfRevision_ == revision_) return platform::writeFileAtomically(path, rtfCache_.toLatin1());
+  return platform::writeFileAtomically(path, writeRtf(content(0, length())));
 }
 
 // --- selection -------------------------------------------------------------------

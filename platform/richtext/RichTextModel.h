@@ -73,6 +73,9 @@ class RichTextModel : public QObject {
   // A text that is not RTF is put in as plain text; malformed RTF changes
   // nothing and gives false.
   bool setTextRTF(const QString& rtf);
+  // Puts in content read elsewhere (RTF read off the event loop), as
+  // setTextRTF would.
+  void setContent(RichContent content) { replaceAll(std::move(content)); }
   QString textRange(int start, int length) const { return storage_.textRange(start, length); }
   QChar charAt(int position) const { return storage_.charAt(position); }
 
@@ -203,7 +206,7 @@ class RichTextModel : public QObject {
   void notify(bool textChanged);
   void setSelection(int start, int length, bool keepPending = false);
   void setParaRange(int start, int length, const std::function<ParaFormat(ParaFormat)>& change);
-  void replaceAll(const RichContent& content);
+  void replaceAll(RichContent content);
   Slice sliceOf(const QString& text, int charFormat, int paraFormat) const;
   void advance(const EditRecord& record);
   void journal(const EditRecord& record);
@@ -248,7 +251,7 @@ class RichTextModel : public QObject {
   struct JournalEntry {
     quint64 revision;  // the revision the record led to
     EditRecord record;
-    int end;  // where the stretch of a format record ends
+    int end;  // a format record: where its stretch ends; else the length it inserted
   };
   std::deque<JournalEntry> journal_;
   platform::Encoding textEncoding_ = platform::Encoding::Utf8;

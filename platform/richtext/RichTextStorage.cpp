@@ -1,7 +1,5 @@
 #include "platform/richtext/RichTextStorage.h"
 
-#include <string>
-
 namespace richtext {
 
 RichTextStorage::RichTextStorage() = default;
@@ -72,9 +70,9 @@ void RichTextStorage::fill(const Slice& with) {
   chars_.assign(with.chars);
   paras_.assign(with.paras);
   std::vector<int> starts{0};
-  const char16_t* p = reinterpret_cast<const char16_t*>(with.text.constData());
-  for (const char16_t* q = p; (q = std::char_traits<char16_t>::find(q, static_cast<size_t>(p + added - q), u'\n'));)
-    starts.push_back(static_cast<int>(++q - p));
+  const QStringView text(with.text);
+  for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1))
+    starts.push_back(static_cast<int>(at + 1));
   lines_.assign(starts.data(), static_cast<int>(starts.size()), added);
 }
 

@@ -1,11 +1,21 @@
 #include "platform/richtext/RtfReader.h"
 
 #include <QHash>
-#include <QSet>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "platform/TextFile.h"
+#include "platform/richtext/RtfControlWords.h"
 
 namespace richtext {
 
@@ -22,29 +32,9 @@ struct GroupState {
   int uc = 1;
 };
 
-// Destinations whose text is not part of the document.
-const QSet<QByteArray>& skippedDestinations() {
-  static const QSet<QByteArray> words = {
-      "info", "stylesheet", "pict", "object", "header", "headerl", "headerr", "headerf", "footer",
-      "footerl", "footerr", "footerf", "footnote", "annotation", "fldinst", "pntext", "listtext",
-      "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "generator", "xe", "tc",
-      "bkmkstart", "bkmkend", "themedata", "colorschememapping", "latentstyles", "datastore",
-      "nonshppict", "shp", "shpinst", "shptxt", "comment", "private", "userprops", "docvar", "template",
-      "pgdsctbl", "mmathPr", "xmlnstbl", "wgrffmtfilter", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
-      "aftnsepc", "aftncn", "atnid", "atnauthor", "atrfstart", "atrfend", "atndate", "objdata",
-      "result", "upr", "title", "subject", "author", "operator", "keywords", "doccomm", "company",
-      "falt", "panose", "fname", "fontemb", "fontfile", "listpicture", "protusertbl", "mhtmltag",
-      "htmltag", "urtf", "txe", "stylerestrictions", "ud"};
-  return words;
-}
-
-// Words that stand for one character.
-char16_t symbolOf(const QByteArray& word) {
-  static const QHash<QByteArray, char16_t> symbols = {
-      {"emdash", 0x2014}, {"endash", 0x2013}, {"lquote", 0x2018}, {"rquote", 0x2019},
-      {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"bullet", 0x2022}, {"emspace", 0x2003},
-      {"enspace", 0x2002}, {"qmspace", 0x2005}, {"tab", u'\t'}, {"cell", u'\t'}};
-  return symbols.value(word, 0);
+bool operator==(const GroupState& a, const GroupState& b) {
+  return a.destination == b.destination && a.format == b.format && a.fontNumber == b.fontNumber &&
+         a.autoColor == b.autoColor && a.colorIndex == b.colorIndex && a.uc == b.uc;
 }
 
 class Reader {
@@ -52,45 +42,75 @@ class Reader {
   Reader(const QByteArray& bytes, const CharFormat& defaultFormat)
       : in_(bytes), defaultFormat_(defaultFormat) {}
 
-  RtfReadResult run() {
-    RtfReadResult result;
-    if (in_.size() > kRtfMaxInput) return fail("the file is too large");
-    if (!looksLikeRtf(in_)) return fail("the text is not RTF");
+  // A reader that goes on at `start` from where `other` stands, with the
+  // same tables and state but nothing read yet (a piece of a long document
+  // read side by side with the rest).  It writes its text at `out`, room for
+  // `capacity` characters it does not own, or, with none given, into its own.
+  Reader(const Reader& other, qsizetype start, char16_t* out = nullptr, qsizetype capacity = 0)
+      : in_(other.in_),
+        defaultFormat_(other.defaultFormat_),
+        pos_(start),
+        stack_(other.stack_),
+        state_(other.state_),
+        fonts_(other.fonts_),
+        defaultFont_(other.defaultFont_),
+        colors_(other.colors_) {
+    if (out) {
+      out_ = out;
+      capacity_ = capacity;
+      ownsText_ = false;
+    }
+  }
+
+  // Checks the input and sets up the outermost state.
+  bool begin() {
+    if (in_.size() > kRtfMaxInput) return failWith("the file is too large");
+    if (!looksLikeRtf(in_)) return failWith("the text is not RTF");
     stack_.reserve(kRtfMaxDepth + 1);
+    // No character takes fewer bytes of RTF than one, so the text has room
+    // from the start (what is not written costs no memory).
+    room(in_.size() + 16);
     GroupState outer;
     outer.format = defaultFormat_;
     outer.format.halfPoints = 24;  // RTF's own default size
     state_ = outer;
+    return true;
+  }
+
+  // Reads on until `stop` (the first token that starts there or later) or
+  // the end of the document; false on an error.
+  bool parse(qsizetype stop) {
     const qsizetype n = in_.size();
-    bool closed = false;
-    while (pos_ < n && !closed) {
+    while (pos_ < n && pos_ < stop && !closed_) {
       char c = in_[pos_];
       if (c == '{') {
         ++pos_;
-        if (static_cast<int>(stack_.size()) >= kRtfMaxDepth) return fail("groups are nested too deeply");
+        if (static_cast<int>(stack_.size()) >= kRtfMaxDepth) return failWith("groups are nested too deeply");
         stack_.push_back(state_);
         skipCount_ = 0;
         starred_ = false;
       } else if (c == '}') {
         ++pos_;
-        if (stack_.empty()) return fail("a group is closed that was never opened");
+        if (stack_.empty()) return failWith("a group is closed that was never opened");
         state_ = stack_.back();
         stack_.pop_back();
         formatDirty_ = true;
         skipCount_ = 0;
         starred_ = false;
-        if (stack_.empty()) closed = true;
+        if (stack_.empty()) closed_ = true;
       } else if (c == '\\') {
-        if (!controlWord()) return fail(error_);
+        if (!controlWord()) return false;
       } else if (c == '\r' || c == '\n') {
         ++pos_;
       } else if (c == '\0' ) {
         ++pos_;
       } else if (state_.destination == Destination::Text && skipCount_ == 0 && plainByte(c)) {
-        // A run of plain characters goes in at once.
-        qsizetype end = pos_ + 1;
-        while (end < n && plainByte(in_[end])) ++end;
-        putPlain(in_.constData() + pos_, end - pos_);
+        // A run of plain characters goes in at once, as far as there is room
+        // (there always is: no character takes fewer bytes than one).
+        if (!room(1)) return failWith("the text does not fit");
+        const qsizetype end = copyPlain(in_.constData(), out_ + length_ - pos_, pos_,
+                                        std::min(n, pos_ + capacity_ - length_));
+        putPlain(end - pos_);
         pos_ = end;
       } else {
         ++pos_;
@@ -100,7 +120,13 @@ class Reader {
           byteCharacter(static_cast<unsigned char>(c));
       }
     }
-    if (!closed) return fail("the file ends inside a group");
+    return true;
+  }
+
+  // The document after the whole input has been parsed.
+  RtfReadResult finish() {
+    const qsizetype n = in_.size();
+    if (!closed_) return fail("the file ends inside a group");
     for (; pos_ < n; ++pos_) {
       char c = in_[pos_];
       if (c != '\r' && c != '\n' && c != ' ' && c != '\0' && c != '\t')
@@ -109,14 +135,16 @@ class Reader {
     // The document's closing paragraph mark is not part of its text; the
     // paragraph it closed keeps its format.
     if (lastWasPar_) {
-      text_.chop(2);
+      length_ -= 2;
       popLength(chars_, 2);
     } else {
-      endParagraph(static_cast<int>(text_.size()));
+      endParagraph(static_cast<int>(length_));
     }
     buildParaSpans();
+    RtfReadResult result;
     RichContent content;
-    content.text = text_;
+    text_.resize(length_);
+    content.text = std::move(text_);
     content.formats = formats_.all();
     content.paraFormats = paraFormats_.all();
     content.chars = std::move(chars_);
@@ -125,11 +153,73 @@ class Reader {
     return result;
   }
 
+  RtfReadResult run() {
+    if (!begin() || !parse(in_.size())) return fail(error_);
+    return finish();
+  }
+
+  qsizetype position() const { return pos_; }
+  bool overflowed() const { return overflowed_; }
+  char16_t* text() { return out_; }
+  // Room in the reader's own text while pieces write after it.
+  void limitRoom(qsizetype capacity) {
+    capacity_ = std::min(capacity_, capacity);
+    limited_ = true;
+  }
+  void unlimitRoom() {
+    capacity_ = text_.size();
+    limited_ = false;
+  }
+  const QString& error() const { return error_; }
+
+  // Whether this reader, stopped at a paragraph mark, stands where a reader
+  // made from `start` begins: in the same groups with the same tables, only
+  // its character and paragraph formats may differ (the piece after it
+  // starts by setting both afresh).
+  bool standsAs(const Reader& start) const {
+    return !closed_ && lastWasPar_ && skipCount_ == 0 && !starred_ && stack_ == start.stack_ &&
+           state_.destination == start.state_.destination && state_.uc == start.state_.uc &&
+           fonts_ == start.fonts_ && colors_ == start.colors_ && defaultFont_ == start.defaultFont_;
+  }
+
+  // Puts what `piece` read after what this reader read, and goes on where
+  // the piece ended.
+  void append(const Reader& piece) {
+    const int offset = static_cast<int>(length_);
+    room(piece.length_);
+    // A piece wrote further on in this reader's own room: it moves down.
+    std::memmove(out_ + length_, piece.out_, static_cast<size_t>(piece.length_) * sizeof(char16_t));
+    length_ += piece.length_;
+    std::vector<int> ids(static_cast<size_t>(piece.formats_.size()), -1);
+    for (const Span& span : piece.chars_) {
+      int& id = ids[static_cast<size_t>(span.value)];
+      if (id < 0) id = formats_.intern(piece.formats_.at(span.value));
+      if (!chars_.empty() && chars_.back().value == id)
+        chars_.back().length += span.length;
+      else
+        chars_.push_back({span.length, id});
+    }
+    for (size_t i = 0; i < piece.paraStarts_.size(); ++i) {
+      paraStarts_.push_back(piece.paraStarts_[i] + offset);
+      paraFormatsOfParagraphs_.push_back(
+          paraFormats_.intern(piece.paraFormats_.at(piece.paraFormatsOfParagraphs_[i])));
+    }
+    paragraphStart_ = piece.paragraphStart_ + offset;
+    para_ = piece.para_;
+    lastWasPar_ = piece.lastWasPar_;
+    closed_ = piece.closed_;
+    pos_ = piece.pos_;
+  }
+
  private:
   RtfReadResult fail(const QString& why) {
     RtfReadResult r;
     r.error = why;
     return r;
+  }
+  bool failWith(const QString& why) {
+    error_ = why;
+    return false;
   }
 
   static void popLength(std::vector<Span>& spans, int count) {
@@ -141,6 +231,35 @@ class Reader {
     }
   }
 
+  // The two words a coloured page is mostly made of, "\cfN" and "\par", in
+  // running text with nothing else in force, taken as apply() would take
+  // them but without the general look-up.  pos_ is just after the backslash;
+  // false leaves it there for the general way.
+  bool fastWord() {
+    if (state_.destination != Destination::Text || skipCount_ != 0 || starred_) return false;
+    const char* p = in_.constData() + pos_;
+    const qsizetype left = in_.size() - pos_;
+    auto ends = [&](qsizetype i) { return i < left && !isLetter(p[i]) && !isDigit(p[i]) && p[i] != '-'; };
+    if (left >= 4 && p[0] == 'c' && p[1] == 'f' && isDigit(p[2])) {
+      long long value = 0;
+      qsizetype i = 2;
+      for (; i < left && i < 12 && isDigit(p[i]); ++i) value = value * 10 + (p[i] - '0');
+      if (!ends(i)) return false;
+      pos_ += i + (p[i] == ' ' ? 1 : 0);
+      state_.colorIndex = static_cast<int>(std::min<long long>(value, INT32_MAX));
+      state_.autoColor = state_.colorIndex <= 0;
+      formatDirty_ = true;
+      return true;
+    }
+    if (left >= 4 && p[0] == 'p' && p[1] == 'a' && p[2] == 'r' && ends(3)) {
+      pos_ += 3 + (p[3] == ' ' ? 1 : 0);
+      paragraph();
+      return true;
+    }
+    return false;
+  }
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
   // A control word or symbol at pos_ (which holds the backslash).
   bool controlWord() {
     const qsizetype n = in_.size();
@@ -150,6 +269,9 @@ class Reader {
       return false;
     }
     char c = in_[pos_];
+    if (c == 'c' || c == 'p') {
+      if (fastWord()) return true;
+    }
     if (!isLetter(c)) {
       ++pos_;
       switch (c) {
@@ -185,8 +307,7 @@ class Reader {
       }
       ++pos_;
     }
-    // A view into the input: control words are many and short.
-    const QByteArray word = QByteArray::fromRawData(in_.constData() + start, pos_ - start);
+    const KnownWord* known = findControlWord(in_.constData() + start, static_cast<size_t>(pos_ - start));
     bool hasParam = false;
     bool negative = false;
     long long param = 0;
@@ -211,13 +332,14 @@ class Reader {
     }
     if (negative) param = -param;
     if (pos_ < n && in_[pos_] == ' ') ++pos_;
-    return apply(word, hasParam, static_cast<int>(std::clamp<long long>(param, INT32_MIN, INT32_MAX)));
+    return apply(known ? known->word : Word::Unknown, known ? known->symbol : 0, hasParam,
+                 static_cast<int>(std::clamp<long long>(param, INT32_MIN, INT32_MAX)));
   }
 
-  bool apply(const QByteArray& word, bool hasParam, int param) {
+  bool apply(Word word, char16_t symbol, bool hasParam, int param) {
     bool starred = starred_;
     starred_ = false;
-    if (word == "bin") {
+    if (word == Word::Bin) {
       if (!hasParam || param < 0 || param > in_.size() - pos_) {
         error_ = "\\bin data is longer than the file";
         return false;
@@ -231,86 +353,92 @@ class Reader {
       --skipCount_;
       return true;
     }
-    if (starred && word != "pn" && !skippedDestinations().contains(word)) {
+    if (starred && word != Word::Pn && word != Word::Skipped) {
       // An ignorable destination we do not know.
       state_.destination = Destination::Skip;
       return true;
     }
-    if (word == "u") {
-      character(static_cast<char16_t>(param < 0 ? param + 65536 : param));
-      skipCount_ = state_.uc;
-      return true;
-    }
-    if (word == "uc") {
-      state_.uc = std::clamp(param, 0, 10);
-      return true;
-    }
-    // Destinations.
-    if (word == "rtf") return true;
-    if (word == "fonttbl") {
-      state_.destination = Destination::FontTable;
-      return true;
-    }
-    if (word == "colortbl") {
-      state_.destination = Destination::ColorTable;
-      colorStarted_ = false;
-      return true;
-    }
-    if (word == "pn") {
-      state_.destination = Destination::Bullet;
-      para_.bullet = true;
-      return true;
-    }
-    if (skippedDestinations().contains(word)) {
-      state_.destination = Destination::Skip;
-      return true;
+    switch (word) {
+      case Word::U:
+        character(static_cast<char16_t>(param < 0 ? param + 65536 : param));
+        skipCount_ = state_.uc;
+        return true;
+      case Word::Uc:
+        state_.uc = std::clamp(param, 0, 10);
+        return true;
+      // Destinations.
+      case Word::Rtf:
+        return true;
+      case Word::FontTable:
+        state_.destination = Destination::FontTable;
+        return true;
+      case Word::ColorTable:
+        state_.destination = Destination::ColorTable;
+        colorStarted_ = false;
+        return true;
+      case Word::Pn:
+        state_.destination = Destination::Bullet;
+        para_.bullet = true;
+        return true;
+      case Word::Skipped:
+        state_.destination = Destination::Skip;
+        return true;
+      default:
+        break;
     }
     if (state_.destination == Destination::Bullet) return true;
     if (state_.destination == Destination::FontTable) {
-      if (word == "f" && hasParam) {
+      if (word == Word::F && hasParam) {
         fontNumber_ = param;
         fonts_[param] = QString();
+        formatCache_.clear();
       }
       return true;
     }
     if (state_.destination == Destination::ColorTable) {
       int value = std::clamp(param, 0, 255);
-      if (word == "red") red_ = value, colorStarted_ = true;
-      if (word == "green") green_ = value, colorStarted_ = true;
-      if (word == "blue") blue_ = value, colorStarted_ = true;
+      if (word == Word::Red) red_ = value, colorStarted_ = true;
+      if (word == Word::Green) green_ = value, colorStarted_ = true;
+      if (word == Word::Blue) blue_ = value, colorStarted_ = true;
       return true;
     }
     CharFormat& f = state_.format;
     bool on = !hasParam || param != 0;
-    if (word == "deff") defaultFont_ = param;
-    else if (word == "par" || word == "line" || word == "row" || word == "page" || word == "sect") paragraph();
-    else if (word == "pard") para_ = ParaFormat();
-    else if (word == "ql" || word == "qj") para_.alignment = rtfLeft;
-    else if (word == "qc") para_.alignment = rtfCenter;
-    else if (word == "qr") para_.alignment = rtfRight;
-    else if (word == "ls" || word == "pnlvlblt") para_.bullet = true;
-    else if (word == "plain") {
-      f = defaultFormat_;
-      f.halfPoints = 24;
-      state_.fontNumber = -1;
-      state_.autoColor = true;
-      formatDirty_ = true;
-    } else if (word == "b") f.bold = on, formatDirty_ = true;
-    else if (word == "i") f.italic = on, formatDirty_ = true;
-    else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "uldash" ||
-             word == "ulth" || word == "ulwave")
-      f.underline = on, formatDirty_ = true;
-    else if (word == "ulnone") f.underline = false, formatDirty_ = true;
-    else if (word == "strike" || word == "striked") f.strikeThru = on, formatDirty_ = true;
-    else if (word == "f" && hasParam) state_.fontNumber = param, formatDirty_ = true;
-    else if (word == "fs" && hasParam) f.halfPoints = std::clamp(param, 2, 3276), formatDirty_ = true;
-    else if (word == "cf" && hasParam) {
-      state_.autoColor = param <= 0;
-      state_.colorIndex = param;
-      formatDirty_ = true;
-    } else {
-      char16_t symbol = symbolOf(word);
-      if (symbol) character(symbol);
+    switch (word) {
+      case Word::Deff: defaultFont_ = param, formatCache_.clear(); break;
+      case Word::Par: paragraph(); break;
+      case Word::Pard: para_ = ParaFormat(); break;
+      case Word::Left: para_.alignment = rtfLeft; break;
+      case Word::Center: para_.alignment = rtfCenter; break;
+      case Word::Right: para_.alignment = rtfRight; break;
+      case Word::Bullet: para_.bullet = true; break;
+      case Word::Plain:
+        f = defaultFormat_;
+        f.halfPoints = 24;
+        state_.fontNumber = -1;
+        state_.autoColor = true;
+        formatDirty_ = true;
+        break;
+      case Word::Bold: f.bold = on, formatDirty_ = true; break;
+      case Word::Italic: f.italic = on, formatDirty_ = true; break;
+      case Word::Underline: f.underline = on, formatDirty_ = true; break;
+      case Word::UnderlineNone: f.underline = false, formatDirty_ = true; break;
+      case Word::Strike: f.strikeThru = on, formatDirty_ = true; break;
+      case Word::F:
+        if (hasParam) state_.fontNumber = param, formatDirty_ = true;
+        break;
+      case Word::FontSize:
+        if (hasParam) f.halfPoints = std::clamp(param, 2, 3276), formatDirty_ = true;
+        break;
+      case Word::Color:
+        if (hasParam) {
+          state_.autoColor = param <= 0;
+          state_.colorIndex = param;
+          formatDirty_ = true;
+        }
+        break;
+      case Word::Symbol: character(symbol); break;
+      default: break;
     }
     return true;
   }
@@ -344,11 +472,13 @@ class Reader {
           fontNumber_ = -1;
         } else if (fontNumber_ >= 0) {
           fonts_[fontNumber_].append(QChar(c));
+          formatCache_.clear();
         }
         return;
       case Destination::ColorTable:
         if (c == u';') {
           colors_.push_back(colorStarted_ ? red_ + 256 * green_ + 65536 * blue_ : -1);
+          formatCache_.clear();
           red_ = green_ = blue_ = 0;
           colorStarted_ = false;
         }
@@ -368,9 +498,46 @@ class Reader {
     return c >= 0x20 && c < 0x7f && c != '\\' && c != '{' && c != '}';
   }
 
-  void putPlain(const char* p, qsizetype count) {
+  // Copies the run of plain bytes from[i..n) into to[i..] as characters;
+  // where the run ends.  Up to 16 characters past the
+  // run may be written too, within the room the text has.
+  static qsizetype copyPlain(const char* from, char16_t* to, qsizetype i, qsizetype n) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: pages are mostly plain text.
+    const __m128i below = _mm_set1_epi8(0x1f), above = _mm_set1_epi8(0x7f), zero = _mm_setzero_si128();
+    const __m128i backslash = _mm_set1_epi8('\\'), open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}');
+    while (i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      // Bytes from 0x80 on compare as negative, so they fail the first test.
+      const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(v, below), _mm_cmplt_epi8(v, above));
+      const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, backslash), _mm_cmpeq_epi8(v, open)),
+                                           _mm_cmpeq_epi8(v, close));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_unpacklo_epi8(v, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 8), _mm_unpackhi_epi8(v, zero));
+      const unsigned plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(special, printable)));
+      if (plain != 0xFFFFu) return i + __builtin_ctz(~plain);
+      i += 16;
+    }
+#endif
+    for (; i < n && plainByte(from[i]); ++i) to[i] = static_cast<unsigned char>(from[i]);
+    return i;
+  }
+
+  // The text grows through a raw pointer: a character at a time through a
+  // string's append cost more than the characters.
+  bool room(qsizetype more) {
+    if (length_ + more <= capacity_) return true;
+    if (!ownsText_ || limited_) return false;
+    text_.resize(std::max(text_.size() * 2, length_ + more));
+    out_ = reinterpret_cast<char16_t*>(text_.data());
+    capacity_ = text_.size();
+    return true;
+  }
+
+  // `count` plain characters were just written after the text.
+  void putPlain(qsizetype count) {
     lastWasPar_ = false;
-    text_.append(QLatin1StringView(p, count));
+    length_ += count;
     int id = formatId();
     if (!chars_.empty() && chars_.back().value == id)
       chars_.back().length += static_cast<int>(count);
@@ -380,7 +547,11 @@ class Reader {
 
   void put(char16_t c) {
     lastWasPar_ = false;
-    text_.append(QChar(c));
+    if (!room(1)) {
+      overflowed_ = true;
+      return;
+    }
+    out_[length_++] = c;
     int id = formatId();
     if (!chars_.empty() && chars_.back().value == id)
       ++chars_.back().length;
@@ -393,7 +564,7 @@ class Reader {
     put(u'\r');
     put(u'\n');
     lastWasPar_ = true;
-    endParagraph(static_cast<int>(text_.size()));
+    endParagraph(static_cast<int>(length_));
   }
 
   // The paragraph format in force at its mark belongs to the whole paragraph.
@@ -407,7 +578,7 @@ class Reader {
     paras_.clear();
     for (size_t i = 0; i < paraStarts_.size(); ++i) {
       int start = paraStarts_[i];
-      int stop = i + 1 < paraStarts_.size() ? paraStarts_[i + 1] : static_cast<int>(text_.size());
+      int stop = i + 1 < paraStarts_.size() ? paraStarts_[i + 1] : static_cast<int>(length_);
       int len = stop - start;
       if (len <= 0) continue;
       int id = paraFormatsOfParagraphs_[i];
@@ -418,8 +589,19 @@ class Reader {
     }
   }
 
-  int formatId() {
-    if (formatDirty_) {
+  int formatId() { return formatDirty_ ? makeFormatId() : currentId_; }
+
+  int makeFormatId() {
+    // Text switches between a few formats many times (a tag's colour and
+    // back): each is made and numbered once, then found by what makes it.
+    const FormatKey key{state_.fontNumber, state_.autoColor ? -1 : state_.colorIndex, state_.format.halfPoints,
+                        (state_.format.bold ? 1u : 0u) | (state_.format.italic ? 2u : 0u) |
+                            (state_.format.underline ? 4u : 0u) | (state_.format.strikeThru ? 8u : 0u)};
+    const auto cached = std::find_if(formatCache_.begin(), formatCache_.end(),
+                                     [&](const auto& entry) { return entry.first == key; });
+    if (cached != formatCache_.end()) {
+      currentId_ = cached->second;
+    } else {
       CharFormat f = state_.format;
       int number = state_.fontNumber >= 0 ? state_.fontNumber : defaultFont_;
       auto found = fonts_.constFind(number);
@@ -430,8 +612,10 @@ class Reader {
       else
         f.color = colors_[static_cast<size_t>(state_.colorIndex)];
       currentId_ = formats_.intern(f);
-      formatDirty_ = false;
+      if (formatCache_.size() >= 16) formatCache_.erase(formatCache_.begin());
+      formatCache_.push_back({key, currentId_});
     }
+    formatDirty_ = false;
     return currentId_;
   }
 
@@ -460,6 +644,12 @@ class Reader {
   bool colorStarted_ = false;
 
   QString text_;
+  char16_t* out_ = nullptr;
+  qsizetype length_ = 0;
+  qsizetype capacity_ = 0;
+  bool ownsText_ = true;
+  bool limited_ = false;  // pieces write after the text: it must not move
+  bool overflowed_ = false;  // a piece's text outgrew its room
   FormatTable<CharFormat> formats_;
   FormatTable<ParaFormat> paraFormats_;
   std::vector<Span> chars_;
@@ -469,8 +659,19 @@ class Reader {
   ParaFormat para_;
   int paragraphStart_ = 0;
   bool lastWasPar_ = false;
+  bool closed_ = false;
   bool formatDirty_ = true;
   int currentId_ = 0;
+  // What a format is made of in the reader's state; the font's name and the
+  // colour come from the tables.
+  struct FormatKey {
+    int font;
+    int color;  // -1: automatic
+    int halfPoints;
+    unsigned flags;
+    bool operator==(const FormatKey&) const = default;
+  };
+  std::vector<std::pair<FormatKey, int>> formatCache_;
 };
 
 }  // namespace
@@ -493,7 +694,70 @@ QByteArray rtfBytesFromText(const QString& text) {
   return out;
 }
 
+namespace {
+
+// Where a piece may start: after a paragraph mark, a paragraph from plain.
+constexpr QByteArrayView kPieceMark("\\par\r\n\\plain\\pard");
+
+}  // namespace
+
+std::optional<RtfReadResult> readRtfInPieces(const QByteArray& bytes, const CharFormat& defaultFormat, int pieces) {
+  const QByteArrayView in(bytes);
+  const qsizetype n = in.size();
+  std::vector<qsizetype> starts;
+  for (int k = 1; k < pieces; ++k) {
+    qsizetype at = in.indexOf(kPieceMark, std::max(n / pieces * k, starts.empty() ? 0 : starts.back()));
+    // A mark is a paragraph mark, not the text "\par" (an escaped backslash
+    // and a word): no backslash, or an even number of them, before it.
+    for (; at >= 0; at = in.indexOf(kPieceMark, at + 1)) {
+      qsizetype slashes = 0;
+      while (at - slashes > 0 && in[at - slashes - 1] == '\\') ++slashes;
+      if (slashes % 2 == 0) break;
+    }
+    if (at < 0) break;
+    starts.push_back(at + 6);  // after "\par\r\n"
+  }
+  if (starts.empty() || bytes.size() > kRtfMaxInput || !looksLikeRtf(bytes)) return std::nullopt;
+  // The tables come first: read them, then the pieces from there.
+  Reader first(bytes, defaultFormat);
+  const qsizetype body = in.indexOf(QByteArrayView("\\pard"));
+  if (!first.begin() || body < 0 || body >= starts[0] || !first.parse(body) || first.position() != body)
+    return std::nullopt;
+  const Reader atBody(first, body);
+  // Each piece writes its text where its bytes start in the first reader's
+  // room, which holds the whole text; the pieces then move down after it.
+  std::vector<std::unique_ptr<Reader>> rest;
+  for (size_t k = 0; k < starts.size(); ++k) {
+    const qsizetype end = k + 1 < starts.size() ? starts[k + 1] : n;
+    rest.push_back(std::make_unique<Reader>(atBody, starts[k], first.text() + starts[k], end - starts[k]));
+  }
+  first.limitRoom(starts[0]);
+  std::vector<std::future<bool>> read;
+  for (size_t k = 0; k < rest.size(); ++k) {
+    const qsizetype stop = k + 1 < starts.size() ? starts[k + 1] : n;
+    read.push_back(std::async(std::launch::async, [&rest, k, stop] { return rest[k]->parse(stop); }));
+  }
+  bool fits = first.parse(starts[0]) && !first.overflowed() && first.position() == starts[0] &&
+              first.standsAs(atBody);
+  for (size_t k = 0; k < rest.size(); ++k) {
+    const bool whole = read[k].get();
+    fits = fits && whole && !rest[k]->overflowed() &&
+           (k + 1 == rest.size() || (rest[k]->position() == starts[k + 1] && rest[k]->standsAs(atBody)));
+  }
+  if (!fits) return std::nullopt;
+  first.unlimitRoom();
+  for (const auto& piece : rest) first.append(*piece);
+  RtfReadResult result = first.finish();
+  if (!result.content) return std::nullopt;
+  return result;
+}
+
 RtfReadResult readRtf(const QByteArray& bytes, const CharFormat& defaultFormat) {
+  // A piece of two of the writer's stretches at least, on at most four threads.
+  const int pieces = static_cast<int>(std::min<qsizetype>(
+      {4, std::max(1u, std::thread::hardware_concurrency()), bytes.size() / (2 * kRtfPieceBytes)}));
+  if (pieces > 1)
+    if (std::optional<RtfReadResult> read = readRtfInPieces(bytes, defaultFormat, pieces)) return *read;
   return Reader(bytes, defaultFormat).run();
 }
 

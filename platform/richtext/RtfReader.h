@@ -18,6 +18,10 @@ struct RtfReadResult {
 };
 
 constexpr int kRtfMaxDepth = 200;
+// About this many bytes apart the writer starts a paragraph from plain
+// formats ("\plain\pard" right after the paragraph mark), where the reader
+// may start reading a piece of a long document on its own.
+constexpr qsizetype kRtfPieceBytes = qsizetype(1) << 20;
 constexpr qsizetype kRtfMaxInput = qsizetype(512) * 1024 * 1024;
 
 // True when the bytes begin as RTF does ("{\rtf").
@@ -26,5 +30,11 @@ bool looksLikeRtf(const QByteArray& bytes);
 QByteArray rtfBytesFromText(const QString& text);
 
 RtfReadResult readRtf(const QByteArray& bytes, const CharFormat& defaultFormat = CharFormat());
+
+// How readRtf reads a long document: in `pieces` pieces side by side, each
+// from one of the writer's marks.  Nothing when the document has no marks
+// or its pieces do not fit together as one reading would have read them
+// (readRtf then reads it whole, errors and all).
+std::optional<RtfReadResult> readRtfInPieces(const QByteArray& bytes, const CharFormat& defaultFormat, int pieces);
 
 }  // namespace richtext

@@ -1,41 +1,102 @@
 #include "platform/richtext/RtfWriter.h"
+#include "platform/richtext/RtfReader.h"
 
 #include <QHash>
 
-#include <cstdio>
-#include <string>
+#include <algorithm>
+#include <cstring>
 
 namespace richtext {
 
 namespace {
 
-void appendNumber(std::string& out, long long n) {
-  char buffer[24];
-  int len = std::snprintf(buffer, sizeof buffer, "%lld", n);
-  out.append(buffer, len);
-}
+// The RTF grows through a raw pointer into a byte array sized ahead: a
+// coloured page is mostly plain characters, and a container append per
+// character cost more than the characters.
+class Out {
+ public:
+  explicit Out(qsizetype expected) {
+    bytes_.resize(std::max<qsizetype>(expected, 256));
+    data_ = bytes_.data();
+  }
+  void room(qsizetype more) {
+    if (length_ + more <= bytes_.size()) return;
+    bytes_.resize(std::max(bytes_.size() * 2, length_ + more));
+    data_ = bytes_.data();
+  }
+  void put(char c) {
+    room(1);
+    data_[length_++] = c;
+  }
+  void append(const char* text) {
+    const qsizetype n = static_cast<qsizetype>(std::strlen(text));
+    room(n);
+    std::memcpy(data_ + length_, text, static_cast<size_t>(n));
+    length_ += n;
+  }
+  void number(long long n) {
+    char buffer[24];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+      *--p = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u);
+    if (n < 0) *--p = '-';
+    const qsizetype len = end - p;
+    room(len);
+    std::memcpy(data_ + length_, p, static_cast<size_t>(len));
+    length_ += len;
+  }
+  void word(const char* name, long long n) {
+    append(name);
+    number(n);
+  }
+  // Copies characters from p while they are plain printable ASCII (a ";"
+  // too unless `stopAtSemicolon`), at most n; how many it copied.
+  qsizetype plain(const QChar* p, qsizetype n, bool stopAtSemicolon) {
+    room(n);
+    char* d = data_ + length_;
+    const char16_t* s = reinterpret_cast<const char16_t*>(p);
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+      const char16_t c = s[i];
+      if (c < 0x20 || c >= 0x7f || c == u'\\' || c == u'{' || c == u'}' || (stopAtSemicolon && c == u';')) break;
+      d[i] = static_cast<char>(c);
+    }
+    length_ += i;
+    return i;
+  }
+  qsizetype size() const { return length_; }
+  QByteArray finish() {
+    bytes_.resize(length_);
+    return std::move(bytes_);
+  }
 
-void appendWord(std::string& out, const char* word, long long n) {
-  out.append(word);
-  appendNumber(out, n);
-}
+ private:
+  QByteArray bytes_;
+  char* data_ = nullptr;
+  qsizetype length_ = 0;
+};
 
 // Text outside the printable ASCII range, and the RTF specials, escaped.
-void appendEscaped(std::string& out, const QChar* p, int n, bool inName) {
-  for (int i = 0; i < n; ++i) {
-    char16_t c = p[i].unicode();
+void appendEscaped(Out& out, const QChar* p, int n, bool inName) {
+  int i = 0;
+  while (i < n) {
+    i += static_cast<int>(out.plain(p + i, n - i, inName));
+    if (i >= n) break;
+    char16_t c = p[i++].unicode();
     if (c == u'\\' || c == u'{' || c == u'}') {
-      out.push_back('\\');
-      out.push_back(static_cast<char>(c));
+      out.put('\\');
+      out.put(static_cast<char>(c));
     } else if (inName && c == u';') {
       out.append("\\'3b");
     } else if (c == u'\t' && !inName) {
       out.append("\\tab ");
-    } else if (c >= 0x20 && c < 0x7f) {
-      out.push_back(static_cast<char>(c));
     } else {
-      appendWord(out, "\\u", static_cast<short>(c));
-      out.push_back('?');
+      out.word("\\u", static_cast<short>(c));
+      out.put('?');
     }
   }
 }
@@ -68,21 +129,23 @@ QByteArray writeRtf(const RichContent& content) {
     colorOf[f] = *ci;
   }
 
-  std::string out;
-  out.reserve(static_cast<size_t>(length + length / 8 + 256));
+  // Room enough for nearly every document, so the bytes are never moved:
+  // what is not written costs no memory.  A run costs its format change,
+  // a line its paragraph mark.
+  Out out(length + length / 8 + static_cast<qsizetype>(content.chars.size()) * 8 + 4096);
   out.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl");
   for (int i = 0; i < fonts.size(); ++i) {
-    appendWord(out, "{\\f", i);
+    out.word("{\\f", i);
     out.append("\\fnil ");
     appendEscaped(out, fonts[i].constData(), static_cast<int>(fonts[i].size()), true);
     out.append(";}");
   }
   out.append("}\r\n{\\colortbl ;");
   for (int c : colors) {
-    appendWord(out, "\\red", c & 0xff);
-    appendWord(out, "\\green", (c >> 8) & 0xff);
-    appendWord(out, "\\blue", (c >> 16) & 0xff);
-    out.push_back(';');
+    out.word("\\red", c & 0xff);
+    out.word("\\green", (c >> 8) & 0xff);
+    out.word("\\blue", (c >> 16) & 0xff);
+    out.put(';');
   }
   out.append("}\r\n");
 
@@ -94,12 +157,23 @@ QByteArray writeRtf(const RichContent& content) {
   int paraSpanEnd = content.paras.empty() ? 0 : content.paras[0].length;
   const QChar* p = text.constData();
   const CharFormat* current = nullptr;
+  int currentId = -1;
   const ParaFormat* currentPara = nullptr;
   int pos = 0;
   bool first = true;
+  qsizetype lastMark = 0;
   do {
-    int end = pos;
-    while (end < length && p[end] != u'\n') ++end;
+    if (pos > 0 && out.size() - lastMark >= kRtfPieceBytes) {
+      // Now and then a paragraph sets both its formats afresh, from plain:
+      // a reader can start reading there on its own.
+      out.append("\\plain");
+      first = true;
+      current = nullptr;
+      currentId = -1;
+      lastMark = out.size();
+    }
+    const qsizetype lineFeed = QStringView(text).indexOf(u'\n', pos);
+    int end = lineFeed < 0 ? length : static_cast<int>(lineFeed);
     int paraEnd = end < length ? end + 1 : length;  // past the line feed
     const ParaFormat* para = nullptr;
     if (paraEnd > pos) {
@@ -116,7 +190,7 @@ QByteArray writeRtf(const RichContent& content) {
       if (para->alignment == rtfCenter) out.append("\\qc");
       if (para->alignment == rtfRight) out.append("\\qr");
       if (para->bullet) out.append("{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li360");
-      out.push_back(' ');
+      out.put(' ');
       currentPara = para;
     }
     first = false;
@@ -130,17 +204,20 @@ QByteArray writeRtf(const RichContent& content) {
       if (charLeft == 0) break;
       size_t f = static_cast<size_t>(content.chars[charSpan].value);
       const CharFormat& format = content.formats[f];
-      if (!current || !(format == *current)) {
-        if (!current || current->fontName != format.fontName) appendWord(out, "\\f", fontOf[f]);
-        if (!current || current->halfPoints != format.halfPoints) appendWord(out, "\\fs", format.halfPoints);
-        if (!current || current->color != format.color) appendWord(out, "\\cf", colorOf[f]);
+      // Runs of one format list are told apart by their numbers; the
+      // formats are compared only where the number changes.
+      if (!current || (static_cast<int>(f) != currentId && !(format == *current))) {
+        if (!current || current->fontName != format.fontName) out.word("\\f", fontOf[f]);
+        if (!current || current->halfPoints != format.halfPoints) out.word("\\fs", format.halfPoints);
+        if (!current || current->color != format.color) out.word("\\cf", colorOf[f]);
         if ((current && current->bold) != format.bold) out.append(format.bold ? "\\b" : "\\b0");
         if ((current && current->italic) != format.italic) out.append(format.italic ? "\\i" : "\\i0");
         if ((current && current->underline) != format.underline) out.append(format.underline ? "\\ul" : "\\ulnone");
         if ((current && current->strikeThru) != format.strikeThru) out.append(format.strikeThru ? "\\strike" : "\\strike0");
-        out.push_back(' ');
+        out.put(' ');
         current = &format;
       }
+      currentId = static_cast<int>(f);
       int stop = std::min(paraEnd, at + charLeft);
       if (stop > breakAt) {
         appendEscaped(out, p + at, breakAt - at, false);
@@ -165,7 +242,7 @@ QByteArray writeRtf(const RichContent& content) {
   } while (pos < length);
   // The closing paragraph mark every document has; the reader drops it again.
   out.append("\\par\r\n}");
-  return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+  return out.finish();
 }
 
 }  // namespace richtext

@@ -109,6 +109,23 @@ TEST(RtfReader, BreaksAndStrayMinusSignsInForeignFiles) {
   }
 }
 
+TEST(RtfReader, PlainTextEndsWhereverAnEscapeOrAByteAbovePrintableFalls) {
+  // Plain text is read in blocks; whatever ends a run must end it at any
+  // place in a block.
+  const char* enders[] = {"\\'e9", "\\{", "\\}", "\\par ", "\x7f", "\xe9", "\t", "{\\b x}", "\r\n"};
+  const char* meant[] = {"\u00e9", "{", "}", "\r\n", "\u007f", "\u00e9", "\t", "x", ""};
+  for (size_t e = 0; e < std::size(enders); ++e) {
+    for (int at = 0; at < 40; ++at) {
+      const QByteArray before(at, 'a'), after(40 - at, 'b');
+      const QByteArray rtf = "{\\rtf1 " + before + enders[e] + after + "}";
+      RtfReadResult r = readRtf(rtf);
+      ASSERT_TRUE(r.content) << rtf.constData() << ": " << r.error.toStdString();
+      EXPECT_EQ(r.content->text, QString::fromLatin1(before) + QString::fromUtf8(meant[e]) + QString::fromLatin1(after))
+          << rtf.constData();
+    }
+  }
+}
+
 TEST(RtfReader, MalformedInputIsAnErrorNeverACrash) {
   const QByteArray deep = "{\\rtf1 " + QByteArray(kRtfMaxDepth + 5, '{') + "x" + QByteArray(kRtfMaxDepth + 5, '}') + "}";
   const QByteArray cases[] = {
@@ -135,6 +152,53 @@ TEST(RtfReader, MalformedInputIsAnErrorNeverACrash) {
   const QByteArray ok = "{\\rtf1 " + QByteArray(kRtfMaxDepth - 2, '{') + "x" + QByteArray(kRtfMaxDepth - 2, '}') + "}";
   ASSERT_TRUE(readRtf(ok).content);
   EXPECT_EQ(readRtf(ok).content->text, "x");
+}
+
+TEST(RtfReader, ALongDocumentReadInPiecesGivesWhatOneReadingGives) {
+  // A few megabytes of varied paragraphs, which the writer marks now and then.
+  RichTextModel m;
+  QString text;
+  for (int i = 0; text.size() < 2'600'000; ++i)
+    text += QStringLiteral("<P CLASS=\"c%1\">text \u00e9 {b} \\ \u4f60 %1</P>\r\n").arg(i);
+  m.setText(text);
+  for (int line = 0; line < m.LineCount(); line += 7) {
+    const int start = m.LineStart(line);
+    m.colorRange(start, 3, 255);
+    if (line % 21 == 0) {
+      m.select(start + 4, 5);
+      m.setSelBold(true);
+      m.setSelAlignment(rtfCenter);
+    }
+    if (line % 49 == 0) {
+      m.select(start, 2);
+      m.setSelBullet(true);
+      m.setSelFontName(QStringLiteral("Arial"));
+    }
+  }
+  const QByteArray written = writeRtf(m.content(0, m.length()));
+  ASSERT_GE(written.count("\\par\r\n\\plain\\pard"), 2);
+  const RtfReadResult whole = readRtf(written);
+  ASSERT_TRUE(whole.content);
+  ASSERT_EQ(whole.content->text, m.Text());
+  for (int pieces : {2, 3, 4}) {
+    std::optional<RtfReadResult> read = readRtfInPieces(written, CharFormat(), pieces);
+    ASSERT_TRUE(read && read->content) << pieces;
+    EXPECT_EQ(read->content->text, whole.content->text) << pieces;
+    EXPECT_EQ(writeRtf(*read->content), written) << pieces << " pieces: every format where it was";
+  }
+  // Marks that are not what they seem, where the first piece would end: the
+  // text "\\par" is passed over, a mark inside a group gives up the pieces.
+  const qsizetype middle = written.indexOf("\\par\r\n", written.size() / 2 + 100) + 6;
+  QByteArray escaped = written;
+  escaped.insert(middle, "a\\\\par\r\n\\plain\\pard b\\par\r\n");
+  std::optional<RtfReadResult> read = readRtfInPieces(escaped, CharFormat(), 2);
+  ASSERT_TRUE(read && read->content);
+  EXPECT_EQ(read->content->text, readRtf(escaped).content->text);
+  QByteArray grouped = written;
+  grouped.insert(middle, "{\\b a\\par\r\n\\plain\\pard b}\\par\r\n");
+  EXPECT_FALSE(readRtfInPieces(grouped, CharFormat(), 2));
+  ASSERT_TRUE(readRtf(grouped).content);
+  EXPECT_TRUE(readRtf(grouped).content->text.contains(QStringLiteral("a\r\nb\r\n")));
 }
 
 TEST(RtfWriter, OutputDependsOnTheContentAlone) {

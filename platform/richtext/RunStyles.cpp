@@ -135,29 +135,27 @@ void RunStyles::deleteAll() {
 }
 
 void RunStyles::assign(const std::vector<Span>& spans) {
-  std::vector<int> starts;
-  std::vector<int> values;
-  starts.reserve(spans.size());
-  values.reserve(spans.size() + 1);
+  // The values straight into their buffer, one after another.
+  SplitVector<int> values;
+  values.reserve(static_cast<int>(spans.size()) + 1);
+  std::vector<int> positions;
+  positions.reserve(spans.size());
   int at = 0;
   for (const Span& span : spans) {
     if (span.length <= 0) continue;
-    if (!values.empty() && values.back() == span.value) {
-      at += span.length;
-      continue;
+    if (values.empty() || values.valueAt(values.length() - 1) != span.value) {
+      positions.push_back(at);
+      values.insert(values.length(), span.value);
     }
-    starts.push_back(at);
-    values.push_back(span.value);
     at += span.length;
   }
-  if (starts.empty()) {
+  if (positions.empty()) {
     deleteAll();
     return;
   }
-  starts_.assign(starts.data(), static_cast<int>(starts.size()), at);
-  values.push_back(0);
-  values_.clear();
-  values_.insertFromArray(0, values.data(), static_cast<int>(values.size()));
+  values.insert(values.length(), 0);
+  starts_.assign(positions.data(), static_cast<int>(positions.size()), at);
+  values_ = std::move(values);
 }
 
 std::vector<Span> RunStyles::spans(int position, int spanLength) const {
@@ -168,11 +166,13 @@ std::vector<Span> RunStyles::spans(int position, int spanLength) const {
 
 void RunStyles::spans(std::vector<Span>& out, int position, int spanLength) const {
   out.clear();
-  int end = position + spanLength;
-  while (position < end) {
-    int run = starts_.partitionFromPosition(position);
-    int runEnd = std::min(end, starts_.positionFromPartition(run + 1));
-    if (runEnd <= position) break;
+  const int end = std::min(position + spanLength, length());
+  if (position >= end) return;
+  // Found once, then walked run by run.
+  const int runs = starts_.partitions();
+  for (int run = starts_.partitionFromPosition(position); position < end && run < runs; ++run) {
+    const int runEnd = std::min(end, starts_.positionFromPartition(run + 1));
+    if (runEnd <= position) continue;  // an empty run, there only for a moment
     out.push_back({runEnd - position, values_.valueAt(run)});
     position = runEnd;
   }
