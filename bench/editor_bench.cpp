@@ -251,10 +251,15 @@ BENCHMARK(BM_FirstKeysAfterRefresh)->ArgName("page")->Arg(0)->Arg(1)->UseManualT
 // turns), each key with the paint it makes due.
 std::map<int, std::pair<double, double>> keyP99AndWorst;
 void BM_KeystrokeInColouredPage(benchmark::State& state) {
-  scratch();
+  Scratch& s = scratch();
   const int which = static_cast<int>(state.range(0));
+  // Opened as a user opens it, with the view settings a page gets (lines
+  // wrap at the window's width), and refreshed.
+  QFile::remove(ColourCachePath(s.files[which]));
   BenchApp app;
-  editDlg* w = windowWith(app, page(which));
+  OpenCodeDocument(app, s.files[which]);
+  auto* w = static_cast<editDlg*>(app.activeDocument());
+  showWindow(*w);
   refresh(*w, QStringLiteral("doit"));
   caretToMiddle(*w);
   std::vector<double> micros;

@@ -21,16 +21,6 @@ namespace {
 
 QColor colorOf(int bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); }
 
-QFont fontOf(const CharFormat& f) {
-  QFont font(f.fontName);
-  font.setPointSizeF(f.fontSize());
-  font.setBold(f.bold);
-  font.setItalic(f.italic);
-  font.setUnderline(f.underline);
-  font.setStrikeOut(f.strikeThru);
-  return font;
-}
-
 // The classic key codes.
 int keyCodeOf(const QKeyEvent* e) {
   int k = e->key();
@@ -118,7 +108,8 @@ constexpr int kLeftGap = 2;  // pixels between the box's edge and the text
 
 }  // namespace
 
-RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent), model_(new RichTextModel(this)) {
+RichTextBox::RichTextBox(QWidget* parent)
+    : QAbstractScrollArea(parent), model_(new RichTextModel(this)), layouter_(*model_) {
   setVerticalScrollBar(new CachedScrollBar(Qt::Vertical, this));
   setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal, this));
   setFocusPolicy(Qt::StrongFocus);
@@ -132,7 +123,14 @@ RichTextBox::RichTextBox(QWidget* parent) : QAbstractScrollArea(parent), model_(
     // Repaint the lines the old and the new selection cover, not the view.
     const int start = model_->SelStart();
     const int end = start + model_->SelLength();
-    updateLines(std::min(start, shownSelStart_), std::max(end, shownSelEnd_));
+    if (start == end && shownSelStart_ == shownSelEnd_) {
+      // The caret moved: the rows it left and it stands in.
+      const int length = model_->length();
+      for (int at : {std::min(shownSelStart_, length), start})
+        if (const QRect rect = rowsRect(model_->GetLineFromChar(at), at, at); !rect.isEmpty()) viewport()->update(rect);
+    } else {
+      updateLines(std::min(start, shownSelStart_), std::max(end, shownSelEnd_));
+    }
     shownSelStart_ = start;
     shownSelEnd_ = end;
     if (events_) events_->SelChange();
@@ -182,71 +180,17 @@ QTextLayout* RichTextBox::layoutFor(int line) {
   return l ? &l->layout : nullptr;
 }
 
-RichTextBox::LaidOutLine* RichTextBox::lineFor(int line) {
+LaidOutLine* RichTextBox::lineFor(int line) {
   if (pendingFrom_ >= 0) showPendingFormats();
   auto found = layouts_.constFind(line);
   int oldHeight = -1;
   if (found != layouts_.constEnd()) {
-    if (!(*found)->stale) return found->get();
-    oldHeight = (*found)->height;
+    LaidOutLine& laid = **found;
+    if (!laid.stale && (!laid.coloursStale || layouter_.takeColours(line, laid))) return &laid;
+    oldHeight = laid.height;
   }
-  const RichTextModel& m = *model_;
-  int start = m.LineStart(line);
-  if (start < 0) return nullptr;
-  int end = line + 1 < m.LineCount() ? m.LineStart(line + 1) : m.length();
-  int shown = end;
-  if (shown > start && m.charAt(shown - 1) == u'\n') --shown;
-  if (shown > start && m.charAt(shown - 1) == u'\r') --shown;
-
-  auto laid = std::make_shared<LaidOutLine>();
-  QTextLayout* layout = &laid->layout;
-  if (!defaultFont_ || !(defaultFontFormat_ == m.defaultFormat())) {
-    defaultFont_ = fontOf(m.defaultFormat());
-    defaultFontFormat_ = m.defaultFormat();
-    charFormats_.clear();
-  }
-  layout->setText(m.textRange(start, shown - start));
-  layout->setFont(*defaultFont_);
-  // Colours do not change where lines wrap: the layout gets only the runs
-  // with a font of their own, merged, and the colours are put on when the
-  // line is drawn.  A coloured page has a run every few characters, and
-  // every run handed to the layout is shaped on its own.
-  QList<QTextLayout::FormatRange> ranges;
-  int at = 0;
-  for (const Span& span : m.storage().charRuns().spans(start, shown - start)) {
-    const LayoutFormat& f = layoutFormatFor(span.value);
-    if (f.ownFont) {
-      if (!ranges.isEmpty() && ranges.back().start + ranges.back().length == at && ranges.back().format == f.format)
-        ranges.back().length += span.length;
-      else
-        ranges.append(QTextLayout::FormatRange{at, span.length, f.format});
-    }
-    if (!laid->colours.empty() && laid->colours.back().value == f.color) laid->colours.back().length += span.length;
-    else laid->colours.push_back(Span{span.length, f.color});
-    at += span.length;
-  }
-  layout->setFormats(ranges);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  ParaFormat para = m.paraFormatAt(start);
-  option.setAlignment(para.alignment == rtfCenter ? Qt::AlignHCenter : para.alignment == rtfRight ? Qt::AlignRight : Qt::AlignLeft);
-  QFontMetricsF metrics(*defaultFont_);
-  option.setTabStopDistance(metrics.horizontalAdvance(QLatin1Char(' ')) * 8);
-  layout->setTextOption(option);
-  // Keep the shaped glyphs: without this Qt throws them away after laying
-  // out and shapes the whole line again every time it is drawn.
-  layout->setCacheEnabled(true);
-  const qreal width = wrapWidth();
-  const qreal indent = para.bullet ? metrics.horizontalAdvance(QStringLiteral("\u2022  ")) : 0;
-  qreal y = 0;
-  layout->beginLayout();
-  for (QTextLine tl = layout->createLine(); tl.isValid(); tl = layout->createLine()) {
-    tl.setLineWidth(width - indent);
-    tl.setPosition(QPointF(indent, y));
-    y += tl.height();
-  }
-  layout->endLayout();
-  laid->height = std::max(1, static_cast<int>(layout->boundingRect().height()));
+  std::shared_ptr<LaidOutLine> laid = layouter_.layOut(line, wrapWidth());
+  if (!laid) return nullptr;
   if (oldHeight >= 0 && oldHeight != laid->height) {
     // The line grew or shrank: everything below it moved.
     if (int y = shownLineY(line); y >= 0)
@@ -291,25 +235,6 @@ void RichTextBox::shiftLayouts(int first, int lastChanged, int delta) {
   layouts_.swap(moved);
 }
 
-const RichTextBox::LayoutFormat& RichTextBox::layoutFormatFor(int id) {
-  // One format object per document format, so that fonts are resolved once
-  // and not for every line laid out.
-  auto found = charFormats_.constFind(id);
-  if (found == charFormats_.constEnd()) {
-    const CharFormat& f = model_->charFormat(id);
-    const CharFormat& d = model_->defaultFormat();
-    LayoutFormat format;
-    // The layout's own font serves runs in it; naming it again per run
-    // costs Qt a third more per line laid out.
-    format.ownFont = !(f.fontName == d.fontName && f.halfPoints == d.halfPoints && f.bold == d.bold &&
-                       f.italic == d.italic && f.underline == d.underline && f.strikeThru == d.strikeThru);
-    if (format.ownFont) format.format.setFont(fontOf(f));
-    format.color = f.color;
-    found = charFormats_.insert(id, format);
-  }
-  return *found;
-}
-
 void RichTextBox::onEdited(int position, int removed, int inserted, bool textChanged) {
   (void)removed;
   if (!textChanged && model_->inBulk()) {
@@ -331,7 +256,7 @@ void RichTextBox::onEdited(int position, int removed, int inserted, bool textCha
   const int last = model_->GetLineFromChar(position + inserted);
   const int delta = textChanged ? count - cachedLineCount_ : 0;
   if (!textChanged) {
-    formatsChanged(first, last);
+    formatsChanged(first, last, position, position + inserted);
     return;
   }
   if (delta != 0 || last - first > 200) {
@@ -349,19 +274,56 @@ void RichTextBox::onEdited(int position, int removed, int inserted, bool textCha
     else if (first < verticalScrollBar()->value()) viewport()->update();
     return;
   }
-  formatsChanged(first, last);
-}
-
-void RichTextBox::formatsChanged(int first, int last) {
+  if (first == last && rowsChangedIn(first, position, removed, inserted)) return;
   // The lines are laid out again when they are next painted; until then they
   // keep their height, which is what is on the screen.
+  markLines(first, last, [](LaidOutLine& laid) { laid.stale = true; });
+  updateLineRange(first, last);
+}
+
+bool RichTextBox::rowsChangedIn(int line, int position, int removed, int inserted) {
+  // A line of several rows in sight is laid out again at once, so that only
+  // the rows the edit changed are drawn again: typing in a long wrapped line
+  // changes a row or two of it, not all of them.
+  auto it = layouts_.constFind(line);
+  if (it == layouts_.constEnd() || (*it)->stale || (*it)->layout.lineCount() < 2) return false;
+  const int y = shownLineY(line);
+  if (y < 0) return false;
+  const std::vector<LineRow> before = rowsOf((*it)->layout);
+  const int height = (*it)->height;
+  const int at = position - model_->LineStart(line);
+  (*it)->stale = true;
+  LaidOutLine* laid = lineFor(line);
+  if (!laid) return false;
+  if (laid->height != height) return true;  // everything below moved, and was shown anew
+  const std::vector<LineRow> after = rowsOf(laid->layout);
+  QRect dirty;
+  for (size_t i = 0; i < after.size(); ++i) {
+    const LineRow& now = after[i];
+    bool same = i < before.size() && before[i].y == now.y && before[i].height == now.height;
+    if (same) {
+      const LineRow& was = before[i];
+      // Before the edit it stays as it was; after it, it moved along.
+      same = (was.start + was.length <= at && now == was) ||
+             (was.start >= at + removed && now.start == was.start + inserted - removed && now.length == was.length);
+    }
+    if (!same) dirty |= QRect(0, y + now.y, viewport()->width(), now.height);
+  }
+  if (!dirty.isEmpty()) viewport()->update(dirty);
+  return true;
+}
+
+void RichTextBox::markLines(int first, int last, const std::function<void(LaidOutLine&)>& mark) {
   if (last - first > layouts_.size()) {
     for (auto it = layouts_.begin(); it != layouts_.end(); ++it)
-      if (it.key() >= first && it.key() <= last) (*it)->stale = true;
+      if (it.key() >= first && it.key() <= last) mark(**it);
   } else {
     for (int line = first; line <= last; ++line)
-      if (auto it = layouts_.constFind(line); it != layouts_.constEnd()) (*it)->stale = true;
+      if (auto it = layouts_.constFind(line); it != layouts_.constEnd()) mark(**it);
   }
+}
+
+void RichTextBox::updateLineRange(int first, int last) {
   const int count = model_->LineCount();
   const int top = verticalScrollBar()->value();
   if (last < top) return;
@@ -372,19 +334,52 @@ void RichTextBox::formatsChanged(int first, int last) {
   viewport()->update(QRect(0, y, viewport()->width(), std::max(1, bottom - y + 1)));
 }
 
+QRect RichTextBox::rowsRect(int line, int from, int to) {
+  // The rows of a line in sight that hold [from, to]; the whole line when it
+  // is not laid out as it stands.
+  const int y = line < verticalScrollBar()->value() ? -1 : shownLineY(line);
+  if (y < 0) return {};
+  auto it = layouts_.constFind(line);
+  if (it == layouts_.constEnd() || (*it)->stale) return QRect(0, y, viewport()->width(), heightOf(line));
+  const int start = model_->LineStart(line);
+  QRect rect;
+  for (const LineRow& row : rowsOf((*it)->layout))
+    if (row.start <= to - start && row.start + row.length >= from - start)
+      rect |= QRect(0, y + row.y, viewport()->width(), row.height);
+  return rect.isEmpty() ? QRect(0, y, viewport()->width(), (*it)->height) : rect;
+}
+
+void RichTextBox::formatsChanged(int first, int last, int from, int to) {
+  // Lines whose colours alone changed keep their layouts and take the
+  // colours again when next drawn.
+  markLines(first, last, [](LaidOutLine& laid) { laid.coloursStale = true; });
+  if (first == last) {
+    if (const QRect rect = rowsRect(first, from, to); !rect.isEmpty()) viewport()->update(rect);
+    return;
+  }
+  updateLineRange(first, last);
+}
+
 void RichTextBox::showPendingFormats() {
   if (pendingFrom_ < 0) return;
   const int length = model_->length();
   const int from = std::clamp(pendingFrom_, 0, length);
   const int to = std::clamp(pendingTo_, from, length);
   pendingFrom_ = pendingTo_ = -1;
-  formatsChanged(model_->GetLineFromChar(from), model_->GetLineFromChar(to));
+  formatsChanged(model_->GetLineFromChar(from), model_->GetLineFromChar(to), from, to);
 }
 
 void RichTextBox::updateLines(int from, int to) {
   const int count = model_->LineCount();
-  const int first = model_->GetLineFromChar(std::clamp(from, 0, model_->length()));
-  const int last = std::min(count - 1, model_->GetLineFromChar(std::clamp(to, 0, model_->length())));
+  from = std::clamp(from, 0, model_->length());
+  to = std::clamp(to, 0, model_->length());
+  const int first = model_->GetLineFromChar(from);
+  const int last = std::min(count - 1, model_->GetLineFromChar(to));
+  if (first == last) {
+    // Within one line, only its rows that hold the range.
+    if (const QRect rect = rowsRect(first, from, to); !rect.isEmpty()) viewport()->update(rect);
+    return;
+  }
   const int top = verticalScrollBar()->value();
   if (last < top) return;
   int y = first < top ? 0 : lineY(first);

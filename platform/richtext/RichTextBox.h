@@ -13,9 +13,11 @@
 #include <QPixmap>
 #include <QTextLayout>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "platform/richtext/LineLayouter.h"
 #include "platform/richtext/RichTextModel.h"
 
 class QPainter;
@@ -144,8 +146,13 @@ class RichTextBox : public QAbstractScrollArea {
   QTextLayout* layoutFor(int line);
   int wrapWidth() const;
   void onEdited(int position, int removed, int inserted, bool textChanged);
-  // Lines first..last changed their formats only.
-  void formatsChanged(int first, int last);
+  // Lines first..last changed their formats only, [from, to) of the text.
+  void formatsChanged(int first, int last, int from, int to);
+  // A text edit in one line; false when it was not shown row by row.
+  bool rowsChangedIn(int line, int position, int removed, int inserted);
+  void markLines(int first, int last, const std::function<void(LaidOutLine&)>& mark);
+  void updateLineRange(int first, int last);
+  QRect rowsRect(int line, int from, int to);
   // Shows what a bulk pass has coloured so far.
   void showPendingFormats();
   void updateScrollBars();
@@ -158,19 +165,9 @@ class RichTextBox : public QAbstractScrollArea {
   void updateLines(int from, int to);  // repaints the lines that hold [from, to]
 
   RichTextModel* model_;
+  LineLayouter layouter_;
   RichTextBoxEvents* preview_ = nullptr;
   RichTextBoxEvents* events_ = nullptr;
-  struct LaidOutLine {
-    QTextLayout layout;
-    int height = 0;
-    // The text changed since it was laid out; it is laid out again when it
-    // is next needed, so that several edits of one keystroke cost one layout.
-    bool stale = false;
-    // The line as last painted, the width of the view, at a horizontal offset.
-    QPixmap image;
-    int imageX = 0;
-    std::vector<Span> colours;  // colour runs of the line's text
-  };
   LaidOutLine* lineFor(int line);
   // Draws the rows of a line between top and bottom (painter pixels) in
   // their colours, [selFrom, selTo) of it selected.
@@ -185,17 +182,6 @@ class RichTextBox : public QAbstractScrollArea {
     return l ? l->height : 0;
   }
   QHash<int, std::shared_ptr<LaidOutLine>> layouts_;
-  // What a document format gives the layout: a font where it is not the
-  // layout's own, and the colour it is drawn in.
-  struct LayoutFormat {
-    QTextCharFormat format;
-    bool ownFont = false;
-    int color = 0;
-  };
-  const LayoutFormat& layoutFormatFor(int id);
-  QHash<int, LayoutFormat> charFormats_;
-  std::optional<QFont> defaultFont_;
-  CharFormat defaultFontFormat_;
   QString tag_;
   int rightMargin_ = 0;
   int backColor_ = 0xffffff;

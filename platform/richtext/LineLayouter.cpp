@@ -1,0 +1,137 @@
+#include "platform/richtext/LineLayouter.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QTextOption>
+
+namespace richtext {
+
+QFont fontOf(const CharFormat& f) {
+  QFont font(f.fontName);
+  font.setPointSizeF(f.fontSize());
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  font.setStrikeOut(f.strikeThru);
+  return font;
+}
+
+std::vector<LineRow> rowsOf(const QTextLayout& layout) {
+  std::vector<LineRow> rows;
+  rows.reserve(static_cast<size_t>(layout.lineCount()));
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine row = layout.lineAt(i);
+    rows.push_back({row.textStart(), row.textLength(), static_cast<int>(row.y()), static_cast<int>(row.height())});
+  }
+  return rows;
+}
+
+const QFont& LineLayouter::defaultFont() {
+  if (!defaultFont_ || !(defaultFontFormat_ == model_.defaultFormat())) {
+    defaultFont_ = fontOf(model_.defaultFormat());
+    // A font of one width has no kerning to lose: for the Latin text of a
+    // page, shaping it changes nothing and is most of laying out a line.
+    if (QFontInfo(*defaultFont_).fixedPitch()) defaultFont_->setStyleStrategy(QFont::PreferNoShaping);
+    defaultFontFormat_ = model_.defaultFormat();
+    formats_.clear();
+  }
+  return *defaultFont_;
+}
+
+const LineLayouter::LayoutFormat& LineLayouter::formatFor(int id) {
+  // One format object per document format, so that fonts are resolved once
+  // and not for every line laid out.
+  auto found = formats_.constFind(id);
+  if (found == formats_.constEnd()) {
+    const CharFormat& f = model_.charFormat(id);
+    const CharFormat& d = model_.defaultFormat();
+    LayoutFormat format;
+    // The layout's own font serves runs in it; naming it again per run
+    // costs Qt a third more per line laid out.
+    format.ownFont = !(f.fontName == d.fontName && f.halfPoints == d.halfPoints && f.bold == d.bold &&
+                       f.italic == d.italic && f.underline == d.underline && f.strikeThru == d.strikeThru);
+    if (format.ownFont) format.format.setFont(fontOf(f));
+    format.color = f.color;
+    found = formats_.insert(id, format);
+  }
+  return *found;
+}
+
+bool LineLayouter::shownRange(int line, int& start, int& length) const {
+  start = model_.LineStart(line);
+  if (start < 0) return false;
+  int shown = line + 1 < model_.LineCount() ? model_.LineStart(line + 1) : model_.length();
+  if (shown > start && model_.charAt(shown - 1) == u'\n') --shown;
+  if (shown > start && model_.charAt(shown - 1) == u'\r') --shown;
+  length = shown - start;
+  return true;
+}
+
+void LineLayouter::formatsOf(int start, int length, QList<QTextLayout::FormatRange>& ranges,
+                             std::vector<Span>& colours) {
+  int at = 0;
+  model_.storage().charRuns().spans(spans_, start, length);
+  for (const Span& span : spans_) {
+    const LayoutFormat& f = formatFor(span.value);
+    if (f.ownFont) {
+      if (!ranges.isEmpty() && ranges.back().start + ranges.back().length == at && ranges.back().format == f.format)
+        ranges.back().length += span.length;
+      else
+        ranges.append(QTextLayout::FormatRange{at, span.length, f.format});
+    }
+    if (!colours.empty() && colours.back().value == f.color) colours.back().length += span.length;
+    else colours.push_back(Span{span.length, f.color});
+    at += span.length;
+  }
+}
+
+std::shared_ptr<LaidOutLine> LineLayouter::layOut(int line, qreal width) {
+  int start = 0, length = 0;
+  if (!shownRange(line, start, length)) return nullptr;
+  auto laid = std::make_shared<LaidOutLine>();
+  QTextLayout* layout = &laid->layout;
+  const QFont& font = defaultFont();
+  layout->setText(model_.textRange(start, length));
+  layout->setFont(font);
+  QList<QTextLayout::FormatRange> ranges;
+  formatsOf(start, length, ranges, laid->colours);
+  layout->setFormats(ranges);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  ParaFormat para = model_.paraFormatAt(start);
+  option.setAlignment(para.alignment == rtfCenter  ? Qt::AlignHCenter
+                      : para.alignment == rtfRight ? Qt::AlignRight
+                                                   : Qt::AlignLeft);
+  QFontMetricsF metrics(font);
+  option.setTabStopDistance(metrics.horizontalAdvance(QLatin1Char(' ')) * 8);
+  layout->setTextOption(option);
+  // Keep the shaped glyphs: without this Qt throws them away after laying
+  // out and shapes the whole line again every time it is drawn.
+  layout->setCacheEnabled(true);
+  const qreal indent = para.bullet ? metrics.horizontalAdvance(QStringLiteral("\u2022  ")) : 0;
+  qreal y = 0;
+  layout->beginLayout();
+  for (QTextLine tl = layout->createLine(); tl.isValid(); tl = layout->createLine()) {
+    tl.setLineWidth(width - indent);
+    tl.setPosition(QPointF(indent, y));
+    y += tl.height();
+  }
+  layout->endLayout();
+  laid->height = std::max(1, static_cast<int>(layout->boundingRect().height()));
+  return laid;
+}
+
+bool LineLayouter::takeColours(int line, LaidOutLine& laid) {
+  int start = 0, length = 0;
+  if (!shownRange(line, start, length) || length != laid.layout.text().size()) return false;
+  QList<QTextLayout::FormatRange> ranges;
+  std::vector<Span> colours;
+  formatsOf(start, length, ranges, colours);
+  if (ranges != laid.layout.formats()) return false;
+  laid.colours = std::move(colours);
+  laid.coloursStale = false;
+  laid.image = QPixmap();  // drawn in the old colours
+  return true;
+}
+
+}  // namespace richtext
