@@ -7,8 +7,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench/BenchStats.h"
 #include "editor/TokenizeTags.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/GeneratedPage.h"
@@ -26,7 +32,7 @@ void BM_TokenizeText(benchmark::State& state) {
     TagTokens tokens = TokenizeText(text);
     benchmark::DoNotOptimize(tokens.text.constData());
   }
-  state.SetBytesProcessed(state.iterations() * page().size());
+  state.counters["MB/s"] = DecimalRate(static_cast<double>(page().size()) / 1e6);
 }
 BENCHMARK(BM_TokenizeText)->Unit(benchmark::kMillisecond);
 
@@ -43,14 +49,24 @@ void BM_TokenizeTags(benchmark::State& state) {
       return;
     }
   }
+  std::vector<double> seconds;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     TokenizeResult r = TokenizeTags(input);
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     if (!r.ok()) {
       state.SkipWithError("tokenizing failed");
       return;
     }
   }
-  state.SetBytesProcessed(state.iterations() * bytes.size());
+  std::sort(seconds.begin(), seconds.end());
+  const double mbPerSecond = static_cast<double>(bytes.size()) / 1e6 / seconds[seconds.size() / 2];
+  state.counters["MB/s"] = mbPerSecond;
+  state.counters["tokens/input"] =
+      static_cast<double>(QFileInfo(TagTokenFilePath()).size()) / static_cast<double>(bytes.size());
+  ReportAtLeast(state.range(0) ? "tag tokenizer, whole routine, LF page (MB a second)"
+                               : "tag tokenizer, whole routine (MB a second)",
+                mbPerSecond, 300, "MB/s");
 }
 BENCHMARK(BM_TokenizeTags)->ArgName("lf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -60,5 +76,6 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  PrintAims();
   return 0;
 }

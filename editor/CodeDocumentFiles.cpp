@@ -133,13 +133,7 @@ std::optional<richtext::RichContent> readColourCache(const QString& cache) {
   QFile file(cache);
   if (!file.open(QIODevice::ReadOnly) || file.size() > richtext::kRtfMaxInput) return std::nullopt;
   // The code editor's box reads RTF in its own default format.
-  const richtext::CharFormat format = richtext::RichTextModel().defaultFormat();
-  // Read where the file lies rather than copied out first, when it can be.
-  if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size());
-    return richtext::readRtf(bytes, format).content;
-  }
-  return richtext::readRtf(file.readAll(), format).content;
+  return richtext::readRtf(file.readAll(), richtext::RichTextModel().defaultFormat()).content;
 }
 
 // `aside`: the page and its cache are read side by side, each on a thread.

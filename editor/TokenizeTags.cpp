@@ -117,8 +117,9 @@ void writeTag(W& w, const C* tag, qsizetype n, bool utf8) {
 template <typename C, typename S>
 qsizetype tokenize(const C* p, qsizetype n, S& out, bool utf8) {
   // Tokens are about as long as their sources; word lists add a few
-  // characters per tag.
-  TokenWriter<S, C> w(out, n + n / 8 + 16);
+  // characters per tag (a page full of tags gets a sixth more).  Room that
+  // is not written costs no memory, a second buffer would.
+  TokenWriter<S, C> w(out, n + n / 4 + 16);
   qsizetype start = 0;
   qsizetype stopped = -1;
   for (;;) {
@@ -148,16 +149,18 @@ qsizetype tokenize(const C* p, qsizetype n, S& out, bool utf8) {
 QByteArrayView joinLineBytes(QByteArrayView in, QByteArray& storage) {
   const char* p = in.data();
   const qsizetype n = in.size();
+  // The first break that is not CR LF, found break by break rather than
+  // byte by byte: a page that is CR LF throughout needs nothing done.
   qsizetype i = 0;
-  for (; i < n; ++i) {
-    if (p[i] == '\n') break;
-    if (p[i] == '\r') {
-      if (i + 1 < n && p[i + 1] == '\n') {
-        ++i;
-        continue;
-      }
-      break;
+  for (;;) {
+    const qsizetype lf = findChar(p, i, n, '\n');
+    const qsizetype cr = findChar(p, i, lf < 0 ? n : lf, '\r');
+    if (cr >= 0 && cr + 1 < n && p[cr + 1] == '\n') {
+      i = cr + 2;  // a CR LF, and no other break before it
+      continue;
     }
+    i = cr >= 0 ? cr : lf < 0 ? n : lf;
+    break;
   }
   if (i == n) return in;
   storage.resize(i + 2 * (n - i));
@@ -250,22 +253,28 @@ TokenizeResult TokenizeTags(const QString& inputPath) {
   if (!file.open(QIODevice::ReadOnly))
     return refuse(TokenizeOutcome::InputUnreadable,
                   QStringLiteral("Cannot read %1: %2").arg(inputPath, file.errorString()));
-  // Read in pieces, so that the limit also holds for a file that grows or
-  // that reports no size.
+  // Read in pieces straight into the buffer, so that the limit also holds
+  // for a file that grows or that reports no size.
   QByteArray bytes;
-  bytes.reserve(std::min<qint64>(info.size(), kMaxTokenizeInputBytes) + 1);
-  char piece[1 << 16];
+  qsizetype filled = 0;
+  bytes.resize(std::min<qint64>(info.size(), kMaxTokenizeInputBytes) + 1);
   for (;;) {
-    const qint64 got = file.read(piece, sizeof piece);
+    if (filled == bytes.size()) {
+      if (bytes.size() > kMaxTokenizeInputBytes)
+        return refuse(TokenizeOutcome::InputUnreadable,
+                      QStringLiteral("%1 is too large to tokenize.").arg(inputPath));
+      bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxTokenizeInputBytes + 1));
+    }
+    const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
     if (got < 0)
       return refuse(TokenizeOutcome::InputUnreadable,
                     QStringLiteral("Cannot read %1: %2").arg(inputPath, file.errorString()));
     if (got == 0) break;
-    if (bytes.size() + got > kMaxTokenizeInputBytes)
-      return refuse(TokenizeOutcome::InputUnreadable,
-                    QStringLiteral("%1 is too large to tokenize.").arg(inputPath));
-    bytes.append(piece, got);
+    filled += got;
   }
+  if (filled > kMaxTokenizeInputBytes)
+    return refuse(TokenizeOutcome::InputUnreadable, QStringLiteral("%1 is too large to tokenize.").arg(inputPath));
+  bytes.resize(filled);
   file.close();
 
   // The encoding rule of every text file: UTF-8 when the bytes are valid

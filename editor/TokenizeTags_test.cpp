@@ -59,7 +59,7 @@ const Golden kGoldens[] = {
 }  // namespace
 
 // The same page must give the same token file whether its lines end in CR LF,
-// LF or CR.
+// LF or CR, or in a mixture of them.
 TEST(TokenizeTags, GoldenFilesInEveryLineBreakStyle) {
   FreshFolders folders;
   ASSERT_TRUE(QDir().mkpath(folders.work()));
@@ -69,9 +69,15 @@ TEST(TokenizeTags, GoldenFilesInEveryLineBreakStyle) {
     const QByteArray source = readBytes(dir + g.name + ".htm");
     const QByteArray expected = readBytes(dir + g.name + ".sgh");
     ASSERT_NE(source, "<missing>") << g.name;
-    for (const char* breaks : {"\r\n", "\n", "\r"}) {
+    for (const char* breaks : {"\r\n", "\n", "\r", "mixed"}) {
       QByteArray variant = source;
-      variant.replace("\r\n", breaks);
+      if (QByteArray(breaks) == "mixed") {
+        // CR LF at first, then LF and CR in turns.
+        qsizetype at = variant.indexOf("\r\n", variant.size() / 2);
+        for (int k = 0; at >= 0; ++k, at = variant.indexOf("\r\n", at + 1)) variant.remove(at + (k % 2), 1);
+      } else {
+        variant.replace("\r\n", breaks);
+      }
       ASSERT_TRUE(writeBytes(input, variant));
       QFile::remove(TagTokenFilePath());
       TokenizeResult r = TokenizeTags(input);
