@@ -1,6 +1,12 @@
 // Throughput of the script interpreter and of raising events.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench/BenchStats.h"
+
 #include "frame/shared/AppState.h"
 #include "script/DLLFunctions.h"
 #include "script/QScriptMain.h"
@@ -23,10 +29,15 @@ void BM_ForLoopAdd(benchmark::State& state) {
   ScriptContext context(scriptState, host, app);
   const int passes = static_cast<int>(state.range(0));
   const QString script = QStringLiteral("let n = 0\r\nfor 1 -> %1 i\r\n{\r\nadd n n 1\r\n}\r\n").arg(passes);
+  std::vector<double> seconds;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     QScriptMain(context).RunScript(script, QString(), QStringLiteral("clear"));
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     benchmark::DoNotOptimize(scriptState.variables.GetVariable(QStringLiteral("n")));
   }
+  std::sort(seconds.begin(), seconds.end());
+  ReportAtLeast("QScript for loop (million lines a second)", passes / seconds[seconds.size() / 2] / 1e6, 2, "M/s");
   if (scriptState.variables.GetVariable(QStringLiteral("n")) != QString::number(passes))
     state.SkipWithError("the loop did not add up");
   state.counters["lines/s"] = benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kIsIterationInvariantRate);
@@ -65,4 +76,9 @@ BENCHMARK(BM_FireAllListening)->Arg(0)->Arg(10)->Arg(100);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  PrintAims();
+  return 0;
+}

@@ -47,11 +47,21 @@ QString DLLFunctions::GetVariable(const QString& name) const {
   return it->front()->Valu;
 }
 
+std::optional<QString> DLLFunctions::valueOf(const QString& name) const {
+  if (auto cell = cellNamed(name)) return eventCellText(*cell);
+  auto it = index_.constFind(name);
+  if (it == index_.constEnd()) return std::nullopt;
+  return it->front()->Valu;
+}
+
 void DLLFunctions::SetOrCreate(const QString& name, const QString& value) {
   // A cell's name "exists" but SetVariable only looks at records, so setting a
   // cell from a script quietly does nothing.
-  if (VariableExists(name))
-    SetVariable(name, value);
+  if (cellNamed(name)) return;
+  // One look-up: a script loop sets its variables many times a pass.
+  auto it = index_.find(name);
+  if (it != index_.end())
+    it->front()->Valu = value;
   else
     CreateVariable(name, value);
 }

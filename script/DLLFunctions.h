@@ -46,6 +46,8 @@ class DLLFunctions {
   bool VariableExists(const QString& name) const;
   // An event cell's text, else the first record's value, else "-1".
   QString GetVariable(const QString& name) const;
+  // The same in one look-up, nothing where GetVariable says "-1" for none.
+  std::optional<QString> valueOf(const QString& name) const;
   // The commands' "set or create": an existing name is set, any other created.
   void SetOrCreate(const QString& name, const QString& value);
 

@@ -13,8 +13,7 @@ QString ScriptCommand::word(int i) const {
 
 QString ScriptCommand::value(int i) const {
   const QString w = word(i);
-  const DLLFunctions& v = main_.context().variables;
-  return v.VariableExists(w) ? v.GetVariable(w) : w;
+  return main_.context().variables.valueOf(w).value_or(w);
 }
 
 QString ScriptCommand::joined(int k) const {

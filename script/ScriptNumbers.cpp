@@ -20,9 +20,29 @@ std::optional<double> parseRadix(const QString& digits, int base) {
   return std::nullopt;
 }
 
+// A plain whole number of up to nine digits with nothing around it is its
+// own value, exactly as the conversion below would give it; scripts count
+// with little else, so it is tried first.
+std::optional<double> plainWhole(const QString& text) {
+  const qsizetype n = text.size();
+  if (n == 0 || n > 10) return std::nullopt;
+  const QChar* p = text.constData();
+  const bool sign = p[0] == u'-' || p[0] == u'+';
+  if (n - sign == 0 || n - sign > 9) return std::nullopt;
+  qint64 whole = 0;
+  for (qsizetype k = sign; k < n; ++k) {
+    const char16_t c = p[k].unicode();
+    if (c < u'0' || c > u'9') return std::nullopt;
+    whole = whole * 10 + (c - u'0');
+  }
+  if (p[0] == u'-') return whole == 0 ? -0.0 : -static_cast<double>(whole);
+  return static_cast<double>(whole);
+}
+
 }  // namespace
 
 std::optional<double> parse(const QString& raw) {
+  if (std::optional<double> whole = plainWhole(raw)) return whole;
   const QString text = raw.trimmed();
   if (text.isEmpty()) return std::nullopt;
   if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return -1.0;
