@@ -15,6 +15,7 @@
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/Settings.h"
 #include "frame/shared/TessarinApp.h"
+#include "platform/FreedMemory.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "platform/WhileEventsRun.h"
@@ -120,6 +121,9 @@ constexpr qint64 kReadAsideBytes = 1 << 20;
 struct ReadPage {
   std::optional<platform::TextFileContent> file;
   std::optional<richtext::RichContent> cache;
+  // The text the window takes (the cache's when it is current, else the
+  // page's), made ready for its box.
+  richtext::PreparedText prepared;
 };
 
 std::optional<platform::TextFileContent> readPageText(const QString& path) {
@@ -139,15 +143,16 @@ std::optional<richtext::RichContent> readColourCache(const QString& cache) {
 // `aside`: the page and its cache are read side by side, each on a thread.
 ReadPage readPage(const QString& path, const QString& cache, bool useCache, bool aside) {
   ReadPage read;
-  if (!useCache) {
+  if (useCache) {
+    std::future<std::optional<platform::TextFileContent>> text =
+        std::async(aside ? std::launch::async : std::launch::deferred, readPageText, path);
+    std::optional<richtext::RichContent> cached = readColourCache(cache);
+    read.file = text.get();
+    if (read.file && cached && SameNonEmptyLines(cached->text, read.file->text)) read.cache = std::move(cached);
+  } else {
     read.file = readPageText(path);
-    return read;
   }
-  std::future<std::optional<platform::TextFileContent>> text =
-      std::async(aside ? std::launch::async : std::launch::deferred, readPageText, path);
-  std::optional<richtext::RichContent> cached = readColourCache(cache);
-  read.file = text.get();
-  if (read.file && cached && SameNonEmptyLines(cached->text, read.file->text)) read.cache = std::move(cached);
+  if (read.file) read.prepared = richtext::PreparedText(read.cache ? read.cache->text : read.file->text);
   return read;
 }
 
@@ -183,14 +188,14 @@ bool OpenCodeDocument(TessarinApp& app, const QString& path) {
     // The cache is used only while its plain text still matches the
     // document's, empty lines aside.
     if (page.cache) {
-      box.model().setContent(std::move(*page.cache));
+      box.model().setContent(std::move(*page.cache), std::move(page.prepared));
     } else {
       window->rchSuper()->setText(QString());
       QFile::remove(cache);
-      box.setText(file->text);
+      box.model().setText(std::move(page.prepared));
     }
   } else {
-    box.setText(file->text);
+    box.model().setText(std::move(page.prepared));
     window->setBoolDirty(false);
     state.SkipNextRefresh = false;
     if (setting("CSH", "SHMethod", "0") == QLatin1String("1")) SuperHighlight::run(app, *window, path);
@@ -202,6 +207,8 @@ bool OpenCodeDocument(TessarinApp& app, const QString& path) {
   window->DoResize();
   fire(app, "TN_OPENCODE");
   if (cacheBranch) state.SkipNextRefresh = false;
+  // Reading a big page and its cache made and freed a great deal.
+  if (aside) platform::giveBackFreedMemory();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "frame/shared/CorvaneFunctions.h"
 #include "frame/shared/Settings.h"
 #include "frame/shared/TessarinApp.h"
+#include "platform/FreedMemory.h"
 #include "platform/Services.h"
 #include "platform/richtext/RichTextBox.h"
 #include "script/ScriptContext.h"
@@ -270,4 +271,6 @@ void RefreshPass::RefreshDocument(TessarinApp& app, richtext::RichTextBox& box, 
   ui.setMousePointer(platform::vbDefault);
   SetStatusText(state, QStringLiteral("Ready"));
   app.hideProgressWindow();
+  // A pass over a big page made and freed a great deal.
+  platform::giveBackFreedMemory();
 }

@@ -183,7 +183,7 @@ Slice RichTextModel::sliceOf(const QString& text, int charFormat, int paraFormat
   return s;
 }
 
-void RichTextModel::replaceAll(RichContent content) {
+void RichTextModel::replaceAll(RichContent content, PreparedText* prepared) {
   // Formats from outside get our numbers, each looked up once.
   std::vector<int> charIds(content.formats.size(), -1);
   std::vector<int> paraIds(content.paraFormats.size(), -1);
@@ -197,7 +197,7 @@ void RichTextModel::replaceAll(RichContent content) {
   for (Span& span : with.paras) span.value = ours(tables_->paras, paraIds, content.paraFormats, span.value);
   EditRecord r;
   r.position = 0;
-  r.removed = storage_.replace(0, length(), with);
+  r.removed = storage_.replace(0, length(), with, prepared);
   r.inserted = std::move(with);
   advance(r);
   clearUndo();
@@ -205,6 +205,23 @@ void RichTextModel::replaceAll(RichContent content) {
   emit edited(0, static_cast<int>(r.removed.text.size()), static_cast<int>(r.inserted.text.size()), true);
   setSelection(0, 0);
   notify(true);
+}
+
+void RichTextModel::setContent(RichContent content, PreparedText prepared) {
+  replaceAll(std::move(content), &prepared);
+}
+
+void RichTextModel::setText(PreparedText prepared) {
+  RichContent c;
+  c.text = prepared.text();
+  c.formats = {defaultFormat_};
+  c.paraFormats = {ParaFormat()};
+  const int n = static_cast<int>(c.text.size());
+  if (n > 0) {
+    c.chars.push_back({n, 0});
+    c.paras.push_back({n, 0});
+  }
+  replaceAll(std::move(c), &prepared);
 }
 
 void RichTextModel::setText(const QString& text) {
@@ -677,9 +694,34 @@ void RichTextModel::notify(bool textChanged) {
 
 void RichTextModel::beginBulk() { ++bulkDepth_; }
 
+void RichTextModel::settleKeptRuns(EditRecord& record) {
+  std::vector<Span>& runs = record.removed.chars;
+  if (std::none_of(runs.begin(), runs.end(), [](const Span& s) { return s.value == kKeepRuns; })) return;
+  // The record is the latest of its kind: what stands in its kept stretches
+  // is what stood there before it.
+  std::vector<Span> settled;
+  int at = record.position;
+  for (const Span& span : runs) {
+    if (span.value == kKeepRuns) {
+      storage_.charRuns().spans(scratchBefore_, at, span.length);
+      appendSpans(settled, scratchBefore_);
+    } else {
+      appendSpans(settled, std::initializer_list<Span>{span});
+    }
+    at += span.length;
+  }
+  settled.shrink_to_fit();
+  runs = std::move(settled);
+}
+
 void RichTextModel::endBulk() {
   if (bulkDepth_ == 0) return;
   if (--bulkDepth_ > 0) return;
+  // The records the pass joined keep the text between its changes as
+  // "what is there"; that is now what was there before, and read once it
+  // folds into a run or two where it held thousands.
+  if (bulkUndoOpen_ && !undo_.empty()) settleKeptRuns(undo_.back().edits.back());
+  if (!journal_.empty() && journal_.back().record.formatOnly) settleKeptRuns(journal_.back().record);
   bulkUndoOpen_ = false;
   if (!bulkPending_) return;
   bool text = bulkTextChanged_;

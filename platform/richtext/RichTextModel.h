@@ -74,8 +74,10 @@ class RichTextModel : public QObject {
   // nothing and gives false.
   bool setTextRTF(const QString& rtf);
   // Puts in content read elsewhere (RTF read off the event loop), as
-  // setTextRTF would.
-  void setContent(RichContent content) { replaceAll(std::move(content)); }
+  // setTextRTF would; with its text prepared there too, when given.
+  void setContent(RichContent content, PreparedText prepared = {});
+  // setText with the text prepared off the event loop.
+  void setText(PreparedText prepared);
   QString textRange(int start, int length) const { return storage_.textRange(start, length); }
   QChar charAt(int position) const { return storage_.charAt(position); }
 
@@ -206,11 +208,12 @@ class RichTextModel : public QObject {
   void notify(bool textChanged);
   void setSelection(int start, int length, bool keepPending = false);
   void setParaRange(int start, int length, const std::function<ParaFormat(ParaFormat)>& change);
-  void replaceAll(RichContent content);
+  void replaceAll(RichContent content, PreparedText* prepared = nullptr);
   Slice sliceOf(const QString& text, int charFormat, int paraFormat) const;
   void advance(const EditRecord& record);
   void journal(const EditRecord& record);
   void recordBulkFormat(const EditRecord& record);
+  void settleKeptRuns(EditRecord& record);
   RichTextStorage storageAt(quint64 revision) const;
 
   std::shared_ptr<FormatTables> tables_;

@@ -333,6 +333,26 @@ TEST(RichTextModel, ABulkPassUndoesAsOneAndSnapshotsTakenAcrossItReadBack) {
   EXPECT_FALSE(m.CanUndo());
 }
 
+TEST(RichTextModel, TextPreparedElsewhereGoesInAsSetTextPutsIt) {
+  const QString text = QStringLiteral("<a>\nline two\r\n\r\nlast <b>x</b>\r\n");
+  RichTextModel plain, prepared;
+  plain.setText(text);
+  prepared.setText(PreparedText(text));
+  ASSERT_EQ(prepared.Text(), plain.Text());
+  ASSERT_EQ(prepared.LineCount(), plain.LineCount());
+  for (int line = 0; line < plain.LineCount(); ++line) EXPECT_EQ(prepared.LineStart(line), plain.LineStart(line));
+  // And it edits as any text does.
+  for (RichTextModel* m : {&plain, &prepared}) {
+    m->setSelStart(5);
+    m->typeText("\r\nnew");
+    m->select(0, 3);
+    m->setSelColor(kRed);
+  }
+  EXPECT_EQ(prepared.Text(), plain.Text());
+  EXPECT_EQ(prepared.TextRTF(), plain.TextRTF());
+  EXPECT_EQ(prepared.GetLineFromChar(9), plain.GetLineFromChar(9));
+}
+
 TEST(RichTextModel, ParagraphFormatCoversWholeParagraphs) {
   RichTextModel m;
   m.setText("one\ntwo\nthree");

@@ -19,7 +19,7 @@ Slice RichTextStorage::slice(int position, int count) const {
   return s;
 }
 
-Slice RichTextStorage::replace(int position, int count, const Slice& with) {
+Slice RichTextStorage::replace(int position, int count, const Slice& with, PreparedText* prepared) {
   Slice removed = slice(position, count);
   if (count > 0 && count == length()) {
     text_.clear();
@@ -39,7 +39,7 @@ Slice RichTextStorage::replace(int position, int count, const Slice& with) {
   }
   int added = static_cast<int>(with.text.size());
   if (added > 0 && length() == 0) {
-    fill(with);
+    fill(with, prepared);
   } else if (added > 0) {
     text_.insertFromArray(position, reinterpret_cast<const char16_t*>(with.text.constData()), added);
     int at = position;
@@ -62,13 +62,19 @@ Slice RichTextStorage::replace(int position, int count, const Slice& with) {
   return removed;
 }
 
-void RichTextStorage::fill(const Slice& with) {
+void RichTextStorage::fill(const Slice& with, PreparedText* prepared) {
   // A document put in whole: every table is built at once rather than run
   // by run and line by line.
   const int added = static_cast<int>(with.text.size());
-  text_.insertFromArray(0, reinterpret_cast<const char16_t*>(with.text.constData()), added);
   chars_.assign(with.chars);
   paras_.assign(with.paras);
+  // The same text, shared: never compared character by character here.
+  if (prepared && prepared->buffer_.length() == added && prepared->text_.constData() == with.text.constData()) {
+    text_ = std::move(prepared->buffer_);
+    lines_.assign(prepared->lineStarts_.data(), static_cast<int>(prepared->lineStarts_.size()), added);
+    return;
+  }
+  text_.insertFromArray(0, reinterpret_cast<const char16_t*>(with.text.constData()), added);
   std::vector<int> starts{0};
   const QStringView text(with.text);
   for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1))

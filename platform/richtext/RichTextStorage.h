@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/richtext/CharFormat.h"
+#include "platform/richtext/PreparedText.h"
 #include "platform/richtext/RunStyles.h"
 
 namespace richtext {
@@ -42,7 +43,9 @@ class RichTextStorage {
 
   Slice slice(int position, int length) const;
   // Replaces [position, position + length) with `with` and returns what was there.
-  Slice replace(int position, int length, const Slice& with);
+  // A document replaced whole takes the buffer and lines of `prepared` when
+  // they are of `with`'s text.
+  Slice replace(int position, int length, const Slice& with, PreparedText* prepared = nullptr);
   // Writes format runs over the range the spans cover and returns the old ones.
   std::vector<Span> setCharSpans(int position, const std::vector<Span>& spans);
   std::vector<Span> setParaSpans(int position, const std::vector<Span>& spans);
@@ -56,7 +59,7 @@ class RichTextStorage {
   size_t allocatedBytes() const;
 
  private:
-  void fill(const Slice& with);
+  void fill(const Slice& with, PreparedText* prepared);
 
   SplitVector<char16_t> text_;
   RunStyles chars_;

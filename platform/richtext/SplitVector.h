@@ -3,15 +3,21 @@
 // place costs only the moves of the hole between them.  Used for the text and
 // for the position tables of the format runs and the line index.
 //
-// The body is plain malloc'd memory grown with realloc: a big document's
-// buffer then grows without a copy of the whole text, and the room kept
-// after it costs no memory until it is written.
+// The body is plain memory grown in place where it can be: a big body (a
+// document's text, the runs of a coloured page) is mapped from the system
+// on its own and grown by remapping, so it is never copied whole to grow,
+// leaves no hole behind it in the heap, goes back to the system when freed,
+// and the room kept after it costs no memory until it is written.  Small
+// bodies live on the heap.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace richtext {
 
@@ -27,9 +33,10 @@ class SplitVector {
     if (this == &other) return *this;
     clear();
     if (other.length_ > 0) {
-      body_ = allocate(static_cast<size_t>(other.length_));
+      resizeBody(static_cast<size_t>(other.length_));
       other.getRange(body_, 0, other.length_);
-      capacity_ = length_ = part1Length_ = other.length_;
+      length_ = part1Length_ = other.length_;
+      gapLength_ = capacity_ - length_;
     }
     return *this;
   }
@@ -40,7 +47,7 @@ class SplitVector {
     }
     return *this;
   }
-  ~SplitVector() { std::free(body_); }
+  ~SplitVector() { release(); }
 
   void swap(SplitVector& other) noexcept {
     std::swap(body_, other.body_);
@@ -48,6 +55,7 @@ class SplitVector {
     std::swap(length_, other.length_);
     std::swap(part1Length_, other.part1Length_);
     std::swap(gapLength_, other.gapLength_);
+    std::swap(mapped_, other.mapped_);
   }
 
   int length() const { return length_; }
@@ -99,9 +107,10 @@ class SplitVector {
   }
 
   void clear() {
-    std::free(body_);
+    release();
     body_ = nullptr;
     capacity_ = length_ = part1Length_ = gapLength_ = 0;
+    mapped_ = false;
   }
 
   // Copies [position, position + count) into `out`.
@@ -144,10 +153,52 @@ class SplitVector {
   }
 
  private:
-  static T* allocate(size_t count) {
-    void* p = std::malloc(count * sizeof(T));
+  // Bodies from this size on are mapped on their own.
+  static constexpr size_t kMappedBytes = size_t(1) << 20;
+  static constexpr size_t kPage = 4096;
+
+  void release() {
+#if defined(__linux__)
+    if (mapped_) {
+      munmap(body_, mappedBytes(static_cast<size_t>(capacity_)));
+      return;
+    }
+#endif
+    std::free(body_);
+  }
+
+  static size_t mappedBytes(size_t count) { return (count * sizeof(T) + kPage - 1) / kPage * kPage; }
+
+  // Gives the body room for `count` elements, keeping what it holds.
+  void resizeBody(size_t count) {
+#if defined(__linux__)
+    const size_t bytes = mappedBytes(count);
+    if (bytes >= kMappedBytes) {
+      void* p;
+      if (mapped_) {
+        p = mremap(body_, mappedBytes(static_cast<size_t>(capacity_)), bytes, MREMAP_MAYMOVE);
+      } else {
+        p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p != MAP_FAILED && body_) {
+          std::memcpy(p, body_, static_cast<size_t>(capacity_) * sizeof(T));
+          std::free(body_);
+        }
+      }
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      body_ = static_cast<T*>(p);
+      mapped_ = true;
+      capacity_ = static_cast<int>(bytes / sizeof(T));
+      return;
+    }
+#endif
+    if (mapped_) {
+      // Never shrinks below the mapped size; growth only.
+      return;
+    }
+    void* p = std::realloc(body_, count * sizeof(T));
     if (!p) throw std::bad_alloc();
-    return static_cast<T*>(p);
+    body_ = static_cast<T*>(p);
+    capacity_ = static_cast<int>(count);
   }
 
   void gapTo(int position) {
@@ -168,20 +219,18 @@ class SplitVector {
     // grow the whole buffer; later growth is by a quarter.
     const size_t want = static_cast<size_t>(length_) + static_cast<size_t>(count);
     const size_t grown = std::max(want + want / 32 + 16, static_cast<size_t>(length_) + static_cast<size_t>(length_) / 4 + 16);
-    // What stands after the gap moves to the new end; realloc keeps the rest.
+    // What stands after the gap moves to the new end; the rest stays put.
     const int part2 = length_ - part1Length_;
-    void* p = std::realloc(body_, grown * sizeof(T));
-    if (!p) throw std::bad_alloc();
-    body_ = static_cast<T*>(p);
-    const int newGap = static_cast<int>(grown) - length_;
+    resizeBody(grown);
+    const int newGap = capacity_ - length_;
     if (part2 > 0)
       std::memmove(body_ + part1Length_ + newGap, body_ + part1Length_ + gapLength_,
                    sizeof(T) * static_cast<size_t>(part2));
     gapLength_ = newGap;
-    capacity_ = static_cast<int>(grown);
   }
 
   T* body_ = nullptr;
+  bool mapped_ = false;
   int capacity_ = 0;
   int length_ = 0;
   int part1Length_ = 0;
