@@ -17,6 +17,7 @@
 #include "frame/Tessarin.h"
 #include "frame/ToolsMenu.h"
 #include "frame/UserToolbar.h"
+#include "frame/shared/Settings.h"
 
 namespace {
 
@@ -71,6 +72,18 @@ std::shared_ptr<EditorCommands> editorCommands(Application& app) {
   for (const auto& r : registered) {
     const QString command = QLatin1String(r.command);
     if (app.hasCommand(command)) add(r.item, [&app, command] { app.runCommand(command); });
+  }
+  // View > Preview shows the preview window, or runs File > Test when an
+  // outside preview program is chosen.
+  if (app.hasCommand(QStringLiteral("view_preview"))) {
+    c->commands.insert(QStringLiteral("view_preview"), [&app](editDlg& w) {
+      if (ReadSetting(QString(), QStringLiteral("General"), QStringLiteral("ExternalPreview"), QStringLiteral("0")) ==
+          QLatin1String("0"))
+        app.runCommand(QStringLiteral("view_preview"));
+      else
+        w.menus().run(QStringLiteral("file_test"));
+    });
+    add("output_viewer", [&app] { app.runCommand(QStringLiteral("view_preview")); });
   }
   c->userToolbar = [&app]() -> QWidget* {
     return app.hasFrame() ? static_cast<QWidget*>(app.frame().ToolbarUser()) : nullptr;

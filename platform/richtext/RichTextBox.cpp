@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTextLine>
 #include <QUrl>
@@ -464,7 +465,25 @@ void RichTextBox::paintLine(QPainter& p, LaidOutLine& laid, int start, int y, in
     p.drawText(QPointF(dx, y + QFontMetricsF(p.font()).ascent()), QStringLiteral("\u2022"));
   }
   auto drawRange = [&](const QTextLine& row, int from, int to) {
-    for (const QGlyphRun& run : row.glyphRuns(from, to - from)) p.drawGlyphRun(origin, run);
+    for (QGlyphRun run : row.glyphRuns(from, to - from)) {
+      // The painter draws a run's underline and strike-through from the
+      // row's left edge instead of under the run, so they are drawn here.
+      const bool under = run.underline(), struck = run.strikeOut();
+      if (!under && !struck) {
+        p.drawGlyphRun(origin, run);
+        continue;
+      }
+      run.setUnderline(false);
+      run.setStrikeOut(false);
+      p.drawGlyphRun(origin, run);
+      const QRectF box = run.boundingRect();
+      const QRawFont font = run.rawFont();
+      const qreal baseline = origin.y() + (run.positions().isEmpty() ? box.bottom() : run.positions().first().y());
+      const qreal thickness = std::max<qreal>(1, font.lineThickness());
+      const qreal left = origin.x() + box.left(), width = box.width();
+      if (under) p.fillRect(QRectF(left, baseline + font.underlinePosition(), width, thickness), p.pen().color());
+      if (struck) p.fillRect(QRectF(left, baseline - font.xHeight() / 2, width, thickness), p.pen().color());
+    }
   };
   for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine row = layout.lineAt(i);
