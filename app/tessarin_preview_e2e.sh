@@ -12,25 +12,23 @@ program="$1" screenshot="$2" closewindow="$3" data="$4" artifacts="$5"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 
 mkdir -p "$artifacts"
-root="$(mktemp -d)"
-running=""
-cleanup() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
-
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site"
-chmod 700 "$XDG_RUNTIME_DIR"
-export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-unset SESSION_MANAGER
+e2e_fresh_folders "$data"
 log="$artifacts/tessarin-preview.log"
 
 fail() {
   echo "FAILED: $*"
   "$screenshot" "$artifacts/tessarin-preview-failed.png" >/dev/null 2>&1 || true
   exit 1
+}
+
+# Waits until the file holds the text; false when it never does.
+file_holds() {
+  local _
+  for _ in $(seq 1 50); do
+    grep -qF "$2" "$1" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
 }
 
 # The first visible window whose title matches, waited for.
@@ -86,12 +84,7 @@ eval "$(xdotool getwindowgeometry --shell "$preview")"
 xdotool mousemove --window "$preview" $((WIDTH / 2)) $((HEIGHT / 2)) click 3
 sleep 0.5
 xdotool key --delay 80 r
-refreshed=""
-for _ in $(seq 1 50); do
-  if grep -q 'added' "$copy" 2>/dev/null; then refreshed=1; break; fi
-  sleep 0.2
-done
-[ -n "$refreshed" ] || fail "Refresh did not render the edited page"
+file_holds "$copy" 'added' || fail "Refresh did not render the edited page"
 sleep 0.5
 "$screenshot" "$artifacts/tessarin-preview-refreshed.png" || fail "no screenshot could be taken"
 echo "screenshot: $artifacts/tessarin-preview-refreshed.png"
@@ -99,12 +92,7 @@ echo "screenshot: $artifacts/tessarin-preview-refreshed.png"
 # The close box: the preview goes and keeps its place in the settings.
 "$closewindow" "$preview" || fail "the preview could not be asked to close"
 store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
-stored=""
-for _ in $(seq 1 50); do
-  if grep -qF 'CurrentVersion\RTPV]' "$store" 2>/dev/null; then stored=1; break; fi
-  sleep 0.2
-done
-[ -n "$stored" ] || fail "closing the preview stored no RTPV section"
+file_holds "$store" 'CurrentVersion\RTPV]' || fail "closing the preview stored no RTPV section"
 sleep 0.5
 rtpv_line="$(grep -nF 'CurrentVersion\RTPV]' "$store" | head -n1 | cut -d: -f1)"
 values="$(awk -v s="$rtpv_line" 'NR > s && /^\[/ { exit } NR > s' "$store")"

@@ -51,12 +51,14 @@ enum class Op {
 
 const char* const kListBodies[] = {"UL", "UL [", "OL", "OL [", "MENU", "MENU [", "DIR", "DIR [", "DL", "DL ["};
 
+void addBodies(QHash<QString, Op>& table, std::initializer_list<const char*> bodies, Op op) {
+  for (const char* b : bodies) table.insert(QLatin1String(b), op);
+}
+
 const QHash<QString, Op>& openers() {
   static const QHash<QString, Op> table = [] {
     QHash<QString, Op> t;
-    auto add = [&t](std::initializer_list<const char*> bodies, Op op) {
-      for (const char* b : bodies) t.insert(QLatin1String(b), op);
-    };
+    auto add = [&t](std::initializer_list<const char*> bodies, Op op) { addBodies(t, bodies, op); };
     add({"B", "DFN"}, Op::BoldOn);
     add({"STRONG"}, Op::StrongOn);
     add({"I", "EM", "ADDRESS", "CITE", "VAR"}, Op::ItalicOn);
@@ -66,7 +68,7 @@ const QHash<QString, Op>& openers() {
     add({"BR"}, Op::LineBreak);
     add({"P"}, Op::Paragraph);
     add({"HR"}, Op::Rule);
-    for (const char* b : kListBodies) t.insert(QLatin1String(b), Op::ListOn);
+    for (const char* b : kListBodies) add({b}, Op::ListOn);
     add({"BIG"}, Op::Bigger);
     add({"SMALL"}, Op::Smaller);
     const Op headings[] = {Op::H1, Op::H2, Op::H3, Op::H4, Op::H5, Op::H6};
@@ -80,9 +82,7 @@ const QHash<QString, Op>& openers() {
 const QHash<QString, Op>& closers() {
   static const QHash<QString, Op> table = [] {
     QHash<QString, Op> t;
-    auto add = [&t](std::initializer_list<const char*> bodies, Op op) {
-      for (const char* b : bodies) t.insert(QLatin1String(b), op);
-    };
+    auto add = [&t](std::initializer_list<const char*> bodies, Op op) { addBodies(t, bodies, op); };
     add({"B", "DFN"}, Op::BoldOff);
     add({"STRONG"}, Op::StrongOff);
     add({"I", "EM", "ADDRESS", "CITE", "VAR"}, Op::ItalicOff);
@@ -91,7 +91,7 @@ const QHash<QString, Op>& closers() {
     add({"FONT"}, Op::FontReset);
     add({"A"}, Op::LinkOff);
     add({"LI"}, Op::ItemEnd);
-    for (const char* b : kListBodies) t.insert(QLatin1String(b), Op::ListOff);
+    for (const char* b : kListBodies) add({b}, Op::ListOff);
     add({"BIG"}, Op::Smaller);
     add({"SMALL"}, Op::Bigger);
     for (int i = 1; i <= 6; ++i) t.insert(QStringLiteral("H%1").arg(i), Op::HeadingEnd);
