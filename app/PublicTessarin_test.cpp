@@ -167,6 +167,15 @@ TEST_F(Automation, ANewDocumentTakesTextWhileTheFrameIsNotActive) {
   EXPECT_EQ(app.activeDocument()->editBox()->Text(), QStringLiteral("first"));
   EXPECT_FALSE(facade.SetDocFocus(QStringLiteral("99999")).value.toBool());
   EXPECT_EQ(app.activeDocument()->Tag(), first);
+
+  // The focus was left on another control of the window: focusing the
+  // document from outside gives it back to the text.
+  (new QLineEdit(app.activeDocument()->widget()))->setFocus();
+  ASSERT_EQ(PublicTessarin::focusedTextBox(*app.activeDocument()), nullptr);
+  EXPECT_TRUE(facade.SetDocFocus(second).value.toBool());
+  EXPECT_TRUE(facade.SetDocFocus(first).value.toBool());
+  EXPECT_TRUE(facade.InsertText(QStringLiteral("again")).ok);
+  EXPECT_EQ(app.activeDocument()->editBox()->Text(), QStringLiteral("again"));
 }
 
 TEST_F(Automation, FindWindowComparesCaptionsInUpperCaseInCreationOrder) {
