@@ -6,7 +6,9 @@
 // the result on standard output (true or false, a text, or nothing).  A
 // failure prints its reason on standard error and exits with 1; a wrong
 // command line exits with 2.  "started" goes to standard error when this
-// call had to start the program.
+// call had to start the program.  The program it starts inherits its
+// standard output and error, so a caller that reads them through a pipe
+// should send them to a file instead.
 
 #include <QCoreApplication>
 #include <QStringList>

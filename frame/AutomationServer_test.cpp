@@ -140,7 +140,11 @@ TEST(AutomationServer, DieNowAnswersBeforeTheProcessEnds) {
   auto r = client.call(QStringLiteral("DieNow"), {}, 10000);
   ASSERT_TRUE(r) << client.lastError().toStdString();
   EXPECT_TRUE(r->ok);
-  ASSERT_TRUE(child.waitForFinished(10000));
+  // The child may have been seen to end already while the call waited.
+  if (child.state() != QProcess::NotRunning) {
+    ASSERT_TRUE(child.waitForFinished(10000));
+  }
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(child.exitCode(), 7);
 }
 
