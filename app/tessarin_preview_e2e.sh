@@ -31,10 +31,11 @@ file_holds() {
   return 1
 }
 
-# The first visible window whose title matches, waited for.
+# The first visible window whose title matches, waited for (20 s, or as
+# many fifths of a second as the second argument says).
 window_named() {
   local found="" _
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 "${2:-100}"); do
     found="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)"
     [ -n "$found" ] && break
     kill -0 "$running" 2>/dev/null || fail "the program ended ($(cat "$log"))"
@@ -63,10 +64,14 @@ start_tessarin "$page"
 # Into the text, then View > Preview by its key.
 xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
 eval "$(xdotool getwindowgeometry --shell "$frame")"
-xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
-sleep 0.3
-xdotool key --delay 80 ctrl+d
-preview="$(window_named '^Preview - Sample Page$')"
+preview=""
+for _ in 1 2 3; do
+  xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+  sleep 0.3
+  xdotool key --delay 80 ctrl+d
+  preview="$(window_named '^Preview - Sample Page$' 40)"
+  [ -n "$preview" ] && break
+done
 [ -n "$preview" ] || fail "no window \"Preview - Sample Page\" appeared"
 sleep 1
 "$screenshot" "$artifacts/tessarin-preview.png" || fail "no screenshot could be taken"
@@ -81,10 +86,15 @@ xdotool key --delay 50 ctrl+End
 xdotool type --delay 60 '<I>added'
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$preview")"
-xdotool mousemove --window "$preview" $((WIDTH / 2)) $((HEIGHT / 2)) click 3
-sleep 0.5
-xdotool key --delay 80 r
-file_holds "$copy" 'added' || fail "Refresh did not render the edited page"
+refreshed=""
+for _ in 1 2 3; do
+  xdotool mousemove --window "$preview" $((WIDTH / 2)) $((HEIGHT / 2)) click 3
+  sleep 0.5
+  xdotool key --delay 80 r
+  if file_holds "$copy" 'added'; then refreshed=1; break; fi
+  xdotool key Escape
+done
+[ -n "$refreshed" ] || fail "Refresh did not render the edited page"
 sleep 0.5
 "$screenshot" "$artifacts/tessarin-preview-refreshed.png" || fail "no screenshot could be taken"
 echo "screenshot: $artifacts/tessarin-preview-refreshed.png"

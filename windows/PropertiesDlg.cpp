@@ -1,6 +1,7 @@
 #include "windows/PropertiesDlg.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -203,6 +204,13 @@ QWidget* PropertiesDlg::shownPage() const { return pages_->currentWidget(); }
 void PropertiesDlg::Form_Load() {
   resize(210, 258);
   move(364, 132);
+}
+
+// A closed palette is gone, even while it waits to be deleted: the next
+// use loads a new one.
+void PropertiesDlg::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) setObjectName(QString());
 }
 
 void PropertiesDlg::TabStrip1_Click() { pages_->setCurrentIndex(tabStrip_->currentIndex()); }

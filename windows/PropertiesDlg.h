@@ -27,6 +27,9 @@ class PropertiesDlg : public QWidget {
   void Form_Load();
   void TabStrip1_Click();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   QTabBar* tabStrip_;
   QStackedWidget* pages_;

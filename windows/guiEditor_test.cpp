@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -212,6 +213,12 @@ TEST(guiEditorWindow, PropertiesPaletteIsOneTopmostToolWindow) {
   EXPECT_EQ(p.shownPage(), p.picTab(3));
   s.w->view_properties_Click();
   EXPECT_EQ(&PropertiesDlg::instance(s.app), &p);
+  // Its own close box unloads it; the next use loads it anew.
+  QPointer<PropertiesDlg> closed(&p);
+  p.close();
+  PropertiesDlg& again = PropertiesDlg::instance(s.app);
+  EXPECT_NE(&again, closed.data());
+  EXPECT_EQ(again.shownPage(), again.picTab(0));
 }
 
 TEST(guiEditorWindow, ExitLogsAndClosesTheFrame) {
