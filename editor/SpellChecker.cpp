@@ -37,6 +37,22 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
+void RunSpellChecker(TessarinApp& app, editDlg& document, QPointer<SpellChecker>& current,
+                     const std::function<QString()>& findSorter) {
+  if (current && !current->unloaded()) {
+    if (current->isVisible()) {
+      current->raise();
+      current->activateWindow();
+      return;
+    }
+    current->Form_Unload();
+    current->deleteLater();
+  }
+  current = new SpellChecker(app, document, app.frameWindow());
+  if (findSorter) current->findSorter = findSorter;
+  if (current->Form_Load()) current->show();
+}
+
 SpellChecker::SpellChecker(TessarinApp& app, editDlg& document, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),

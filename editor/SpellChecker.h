@@ -17,12 +17,19 @@
 #include "platform/ProgramStarter.h"
 
 class QLabel;
+class SpellChecker;
 class QLineEdit;
 class QListView;
 class QPushButton;
 class QStringListModel;
 class TessarinApp;
 class editDlg;
+
+// Tools > Spell Checker on `document`: a visible checker comes forward; a
+// hidden one (it finished) is unloaded and the document is checked anew.
+// `current` is the program's one checker.
+void RunSpellChecker(TessarinApp& app, editDlg& document, QPointer<SpellChecker>& current,
+                     const std::function<QString()>& findSorter = {});
 
 class SpellChecker : public QWidget {
   Q_OBJECT
