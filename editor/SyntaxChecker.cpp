@@ -138,6 +138,7 @@ void SyntaxChecker::outside(editDlg& window, const QString& command) {
     // A result left by an earlier run would end the wait at once.
     QFile::remove(ValidatorResultPath());
     extra << kClassWord;
+    b.graceMs = 1000;  // it may still be closing its result file
     b.stopWaiting = [wait] { return wait->cancelled() || QFileInfo::exists(ValidatorResultPath()); };
   } else {
     b.stopWaiting = [wait] { return wait->cancelled(); };

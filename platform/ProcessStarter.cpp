@@ -100,7 +100,8 @@ BoundedResult ProcessStarter::runBounded(const QString& program, const QStringLi
   }
   if (process.state() != QProcess::NotRunning) {
     // A program whose result is already there gets a moment to end by itself.
-    if (r.status == BoundedResult::Status::Stopped && process.waitForFinished(1000)) {
+    if (r.status == BoundedResult::Status::Stopped && bounds.graceMs > 0 &&
+        process.waitForFinished(bounds.graceMs)) {
     } else {
       process.terminate();
       if (!process.waitForFinished(1000)) {

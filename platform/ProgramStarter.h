@@ -28,6 +28,9 @@ struct BoundedRun {
   int timeoutMs = 60000;
   qint64 outputLimit = 4 * 1024 * 1024;
   int pollMs = 50;
+  // After stopWaiting said so, how long the program may take to end by
+  // itself before it is ended.
+  int graceMs = 0;
   std::function<void()> whileWaiting;
   std::function<bool()> stopWaiting;
 };
