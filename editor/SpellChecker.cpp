@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "editor/DocumentTools.h"
@@ -110,6 +111,15 @@ SpellChecker::SpellChecker(TessarinApp& app, editDlg& document, QWidget* parent)
   connect(&document, &QObject::destroyed, this, [this] {
     Form_Unload();
     deleteLater();
+  });
+  listUpdate_ = new QTimer(this);
+  listUpdate_->setSingleShot(true);
+  listUpdate_->setInterval(0);
+  connect(listUpdate_, &QTimer::timeout, this, [this] {
+    const QModelIndex index = suggestions_->index(listRow_);
+    if (!index.isValid() || lstChangeTo_->currentIndex() == index) return;
+    lstChangeTo_->setCurrentIndex(index);
+    lstChangeTo_->scrollTo(index);
   });
   resize(420, 300);
 }
@@ -217,12 +227,13 @@ void SpellChecker::present() {
   }
   const int row = dictionary_->nearest(matchStart_ >= 0 ? box.SelText() : word);
   if (row >= 0) {
-    const QModelIndex index = suggestions_->index(row);
-    lstChangeTo_->setCurrentIndex(index);
-    lstChangeTo_->scrollTo(index);
     lstChangeTo_Click(row);
+    // The list follows once events run: moving it per word would cost more
+    // than the whole walk, and nobody sees it before then.
+    listRow_ = row;
+    listUpdate_->start();
   }
-  lstChangeTo_->setFocus();
+  if (!lstChangeTo_->hasFocus()) lstChangeTo_->setFocus();
   platform::ui().setMousePointer(before);
 }
 

@@ -22,6 +22,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QStringListModel;
+class QTimer;
 class TessarinApp;
 class editDlg;
 
@@ -98,6 +99,8 @@ class SpellChecker : public QWidget {
   QLineEdit* txtChangeTo_;
   QListView* lstChangeTo_;
   QStringListModel* suggestions_;
+  QTimer* listUpdate_;
+  int listRow_ = -1;
   QPushButton* cmdIgnore_;
   QPushButton* cmdIgnoreAll_;
   QPushButton* cmdChange_;
