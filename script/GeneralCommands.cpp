@@ -234,6 +234,9 @@ ScriptFlow forCommand(ScriptCommand& c) {
   for (qint64 i = start.value; negative ? i >= end.value : i <= end.value; i += step) {
     c.setOrCreate(counter, QString::number(i));
     c.interpreter().runText(passText);
+    // A pass that failed has ended the chain it is in: no further pass runs,
+    // and this run fails at its next line.
+    if (c.context().runtime.closeGeneration() != c.run().generation) break;
   }
   return ScriptFlow::Next;
 }
