@@ -10,6 +10,7 @@
 #include "editor/SpellChecker.h"
 #include "editor/SyntaxChecker.h"
 #include "editor/Templates.h"
+#include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
 #include "editor/TagInsertion.h"
 #include "editor/TagTips.h"
@@ -191,4 +192,8 @@ void ConnectEditor(Application& app) {
   app.setCommand(QStringLiteral("import_template"), [&app] { OpenTemplateDialog(app); });
   app.setCommand(QStringLiteral("import_hotdog"), [&app] { ImportHotDogTemplate(app); });
   app.setCommand(QStringLiteral("export_hotdog"), [&app] { ExportHotDogTemplate(app); });
+  app.copySelection = [&app] { EditCommands::CopySelection(app); };
+  app.cutSelection = [&app] { EditCommands::CutSelection(app); };
+  app.pasteClipboard = [&app] { EditCommands::PasteClipboard(app); };
+  app.selectAllText = [&app] { EditCommands::SelectAllText(app); };
 }
