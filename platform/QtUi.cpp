@@ -231,15 +231,13 @@ std::optional<FontChoice> QtUi::showFont(const FontChoice& initial) {
   auto* pick = new QPushButton(QStringLiteral("&Color..."), &dialog);
   pick->setObjectName(QStringLiteral("cmdColor"));
   auto showColour = [pick, &colour] {
-    const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    pick->setStyleSheet(QStringLiteral("QPushButton { border-left: 12px solid %1; }").arg(c.name()));
+    pick->setStyleSheet(QStringLiteral("QPushButton { border-left: 12px solid %1; }").arg(fromColorNumber(colour).name()));
   };
   showColour();
   QObject::connect(pick, &QPushButton::clicked, &dialog, [&dialog, &colour, showColour] {
-    const QColor c = QColorDialog::getColor(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF),
-                                            &dialog);
+    const QColor c = QColorDialog::getColor(fromColorNumber(colour), &dialog);
     if (!c.isValid()) return;
-    colour = c.red() | (c.green() << 8) | (c.blue() << 16);
+    colour = toColorNumber(c);
     showColour();
   });
   QGroupBox* effects = nullptr;
