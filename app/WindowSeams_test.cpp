@@ -95,7 +95,10 @@ TEST(WindowSeams, TheCodeEditorsPreviewItemsShowThePreviewWhichFollowsActivation
 
   // An outside preview chosen: View > Preview is File > Test instead.
   WriteSetting(QString(), QStringLiteral("General"), QStringLiteral("ExternalPreview"), QStringLiteral("1"));
+  p.ui.expectMsgBox(QStringLiteral("You do not currently have a browser selected"), platform::vbNo);
+  p.ui.expectMsgBox(QStringLiteral("therefore you cannot preview this document"));
   menus.run(QStringLiteral("view_preview"));
+  EXPECT_EQ(p.ui.pending(), 0);
   EXPECT_EQ(RTPV::loaded(p.app), nullptr);
   // Tools > Preview shows it whatever the setting.
   menus.run(QStringLiteral("output_viewer"));
