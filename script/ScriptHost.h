@@ -59,9 +59,9 @@ class ScriptWindow {
 
   // Shows the window, modeless.  The first show raises EXEC_RESIZE,
   // EXEC_ACTIVATE and EXEC_PAINT before it returns.
-  virtual void show() = 0;
+  virtual void showWindow() = 0;
   // Closes the window: EXEC_UNLOAD, then it and every loaded control are gone.
-  virtual void hide() = 0;
+  virtual void closeWindow() = 0;
   virtual bool isShown() const = 0;
 
   virtual QString caption() const = 0;
@@ -70,14 +70,15 @@ class ScriptWindow {
   virtual QString setIcon(const QString& path) = 0;
 
   // The window's own geometry, in twips.
-  virtual double top() const = 0;
-  virtual double left() const = 0;
-  virtual double width() const = 0;
-  virtual double height() const = 0;
-  virtual void setTop(double twips) = 0;
-  virtual void setLeft(double twips) = 0;
-  virtual void setWidth(double twips) = 0;
-  virtual void setHeight(double twips) = 0;
+  virtual double windowTop() const = 0;
+  virtual double windowLeft() const = 0;
+  virtual double windowWidth() const = 0;
+  virtual double windowHeight() const = 0;
+  // A negative width or height is not taken.
+  virtual void setWindowTop(double twips) = 0;
+  virtual void setWindowLeft(double twips) = 0;
+  virtual void setWindowWidth(double twips) = 0;
+  virtual void setWindowHeight(double twips) = 0;
 
   virtual int backColor() const = 0;
   virtual void setBackColor(int color) = 0;
