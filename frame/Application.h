@@ -15,6 +15,7 @@
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/TessarinApp.h"
 #include "script/ScriptContext.h"
+#include "script/ScriptWindowHolder.h"
 
 class Tessarin;
 
@@ -24,10 +25,15 @@ class ApplicationScriptHost : public ScriptHost {
   explicit ApplicationScriptHost(TessarinApp& app);
   ~ApplicationScriptHost() override;
   ScriptTextBox* activeEditBox() override;
+  // The one script window, `Execution`.
+  void showScriptWindow() override;
+  ScriptWindow* scriptWindow(ScriptContext& context) override { return window_.window(context); }
+  ScriptWindow* existingScriptWindow() override { return window_.existing(); }
 
  private:
   TessarinApp& app_;
   std::unique_ptr<ScriptTextBox> box_;
+  ScriptWindowHolder window_;
 };
 
 class Application : public TessarinApp {

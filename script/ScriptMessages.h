@@ -22,6 +22,7 @@ inline QString noObject() { return QStringLiteral("Object variable or With block
 inline QString printerError() { return QStringLiteral("Printer error"); }
 inline QString invalidPropertyValue() { return QStringLiteral("Invalid property value"); }
 inline QString invalidArgument() { return QStringLiteral("Invalid procedure call or argument"); }
+inline QString alreadyLoaded() { return QStringLiteral("Object already loaded"); }
 inline QString invalidPicture() { return QStringLiteral("Invalid picture"); }
 inline QString noControl(int index) {
   return QStringLiteral("Control array element '%1' doesn't exist").arg(index);
