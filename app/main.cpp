@@ -5,6 +5,7 @@
 
 #include "app/EditorSeams.h"
 #include "app/ProgramStartupHost.h"
+#include "app/ScriptingSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
   Application app(commandLine);
   ConnectEditor(app);
+  ConnectScripting(app);
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);

@@ -82,6 +82,8 @@ void MacroDlg::Form_Load() {
   folder_ = macroFolder();
   File1->clear();
   File1->addItems(macroFiles(folder_));
+  // The file list is first in the dialog's order: keys go to it.
+  File1->setFocus();
   FireScriptEvent(app_.script(), QString::fromLatin1(ScriptEvents::DL_MACRO_LOAD));
 }
 
