@@ -97,6 +97,7 @@ Execution::~Execution() {
   // on their way out may reach a script.
   closed_ = true;
   deleting_ = true;
+  endPainting();
   if (QWindow* native = windowHandle()) native->removeEventFilter(this);
   sources_.clear();
   for (auto& kind : controls_) kind.clear();
@@ -135,7 +136,7 @@ void Execution::controlEvent(ControlKind kind, int index, const char* word) {
 void Execution::showWindow() {
   if (closed_) return;
   if (shownOnce_) {
-    show();
+    if (!isVisible()) show();
     return;
   }
   shownOnce_ = true;
@@ -241,8 +242,23 @@ void Execution::changeEvent(QEvent* event) {
 
 // --- drawing ------------------------------------------------------------------
 
+QPainter& Execution::painter() {
+  // One painter serves a run of drawing commands; it ends before the image
+  // is shown, grown or filled.
+  if (!painter_) painter_ = std::make_unique<QPainter>(&canvas_);
+  return *painter_;
+}
+
+void Execution::endPainting() { painter_.reset(); }
+
+void Execution::usePen(QPainter& p, int color) {
+  // Scripts draw long runs in one colour; a pen is made only when it changes.
+  if (p.pen().color() != colorOf(color)) p.setPen(colorOf(color));
+}
+
 void Execution::growCanvas(const QSize& size) {
   if (canvas_.width() >= size.width() && canvas_.height() >= size.height()) return;
+  endPainting();
   QImage bigger(canvas_.size().expandedTo(size), QImage::Format_RGB32);
   bigger.fill(colorOf(backColor_));
   QPainter p(&bigger);
@@ -272,6 +288,7 @@ void Execution::setBackColor(int color) {
   if (closed_) return;
   // As on the platform, a new background colour erases what was drawn.
   backColor_ = color;
+  endPainting();
   canvas_.fill(colorOf(color));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, colorOf(color));
@@ -281,7 +298,7 @@ void Execution::setBackColor(int color) {
 
 void Execution::print(const QString& text) {
   if (closed_) return;
-  QPainter p(&canvas_);
+  QPainter& p = painter();
   p.setFont(font());
   p.setPen(Qt::black);
   const QFontMetricsF metrics(font());
@@ -294,6 +311,7 @@ void Execution::print(const QString& text) {
 
 void Execution::clear() {
   if (closed_) return;
+  endPainting();
   canvas_.fill(colorOf(backColor_));
   currentX_ = currentY_ = 0;
   drawn(rect());
@@ -301,8 +319,8 @@ void Execution::clear() {
 
 void Execution::circle(double x, double y, double radius, int color) {
   if (closed_) return;
-  QPainter p(&canvas_);
-  p.setPen(colorOf(color));
+  QPainter& p = painter();
+  usePen(p, color);
   const QPointF c = toPixels(x, y);
   const double r = radius / tppX();
   p.drawEllipse(c, r, r);
@@ -313,8 +331,8 @@ void Execution::circle(double x, double y, double radius, int color) {
 
 void Execution::line(double x1, double y1, double x2, double y2, int color) {
   if (closed_) return;
-  QPainter p(&canvas_);
-  p.setPen(colorOf(color));
+  QPainter& p = painter();
+  usePen(p, color);
   const QPointF a = toPixels(x1, y1), b = toPixels(x2, y2);
   p.drawLine(a, b);
   drawn(QRectF(a, b).normalized());
@@ -324,12 +342,12 @@ void Execution::line(double x1, double y1, double x2, double y2, int color) {
 
 void Execution::box(double x1, double y1, double x2, double y2, int color, bool filled) {
   if (closed_) return;
-  QPainter p(&canvas_);
+  QPainter& p = painter();
   const QRectF r = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
   if (filled) {
     p.fillRect(QRect(r.topLeft().toPoint(), r.bottomRight().toPoint()), colorOf(color));
   } else {
-    p.setPen(colorOf(color));
+    usePen(p, color);
     p.drawRect(r);
   }
   drawn(r);
@@ -341,7 +359,7 @@ QString Execution::picture(const QString& path, double x, double y) {
   if (closed_) return {};
   ScriptPicture pic = ScriptPicture::load(path);
   if (!pic.ok()) return pic.error;
-  QPainter p(&canvas_);
+  QPainter& p = painter();
   const QPointF at = toPixels(x, y);
   p.drawImage(at, pic.image);
   drawn(QRectF(at, QSizeF(pic.image.size())));
@@ -349,6 +367,7 @@ QString Execution::picture(const QString& path, double x, double y) {
 }
 
 void Execution::paintEvent(QPaintEvent* event) {
+  endPainting();
   QPainter p(this);
   const QRect r = event->rect();
   p.drawImage(r, canvas_, r);

@@ -28,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -90,7 +91,10 @@ class Execution : public QWidget, public ScriptWindow {
   ScriptPictureBox* imgImage(int index) const;
 
   // What was printed and drawn, as the window keeps it.
-  const QImage& canvas() const { return canvas_; }
+  const QImage& canvas() {
+    endPainting();
+    return canvas_;
+  }
 
   // --- Handlers ----------------------------------------------------------
   // A paint the window system asked for: EXEC_PAINT, then PIC_PAINT for each
@@ -142,6 +146,9 @@ class Execution : public QWidget, public ScriptWindow {
   QPointF toPixels(double x, double y) const;
   void drawn(const QRectF& pixels);
   void growCanvas(const QSize& size);
+  QPainter& painter();
+  void endPainting();
+  static void usePen(QPainter& p, int color);
   QSize frameExtra() const;
 
   ScriptContext& context_;
@@ -149,6 +156,7 @@ class Execution : public QWidget, public ScriptWindow {
   // The widget an event came to, mapped to its control.
   std::map<QObject*, ScriptControl*> sources_;
   QImage canvas_;
+  std::unique_ptr<QPainter> painter_;
   QRect dirty_;
   bool updateQueued_ = false;
   int backColor_ = 0;
