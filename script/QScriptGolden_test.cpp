@@ -19,6 +19,7 @@
 //   trace.vars                  every variable, in store order
 //   trace.table                 the rows of the event table
 //   trace.files                 how many data files scripts hold open
+//   trace.file NAME             the bytes of a file in the program folder
 //   trace.raise EVENT [CELL VALUE]...   fills cells (n:5 a number, b:1 true) and raises
 //   trace.control EVENT HANDLE  a control's event
 // The host's script window records what it is asked to do (drawing and
@@ -35,6 +36,7 @@
 #include "script/DialogInfoFile.h"
 #include "script/ScriptPicture.h"
 #include "platform/Folders.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "script/QScriptMain.h"
@@ -102,7 +104,7 @@ class TraceUi : public platform::Ui {
   QString clipboardText() override { return {}; }
   void setClipboardText(const QString&) override {}
   void beep() override {}
-  void setMousePointer(int) override {}
+  void setMousePointer(int pointer) override { t_.add(QStringLiteral("pointer %1").arg(pointer)); }
   int mousePointer() const override { return 0; }
   int twipsPerPixelX() const override { return 15; }
   int twipsPerPixelY() const override { return 15; }
@@ -325,9 +327,6 @@ class TraceHost : public ScriptHost {
   ScriptWindow* existingScriptWindow() override {
     return windows_.empty() || windows_.back()->closed ? nullptr : windows_.back().get();
   }
-  void runService(ScriptCommand&, const QString& service) override {
-    t_.add(QStringLiteral("service ") + shown(service));
-  }
 
   std::optional<ScriptFlow> runCommand(ScriptCommand& c) override {
     const QString w = c.commandWord();
@@ -337,6 +336,10 @@ class TraceHost : public ScriptHost {
       t_.add(l);
     } else if (w == QLatin1String("trace.vars")) {
       dumpVariables();
+    } else if (w == QLatin1String("trace.file")) {
+      QFile f(platform::joinPath(platform::programFolder(), c.value(1)));
+      t_.add(QStringLiteral("file ") + c.value(1) + QLatin1Char(' ') +
+             (f.open(QIODevice::ReadOnly) ? shown(QString::fromUtf8(f.readAll())) : QStringLiteral("missing")));
     } else if (w == QLatin1String("trace.files")) {
       t_.add(QStringLiteral("open files %1").arg(state_.runtime.openFileCount()));
     } else if (w == QLatin1String("trace.table")) {
