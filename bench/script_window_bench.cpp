@@ -76,74 +76,58 @@ BENCHMARK(BM_LoadDialogOf1000Controls)->Unit(benchmark::kMillisecond)->Iteration
 
 double scriptLinesSeconds = 0;
 double painterLinesSeconds = 0;
-
-// 10,000 lines fanning out to the top edge, in pixels, from a for loop.
-void BM_ScriptLines(benchmark::State& state) {
-  Engine e;
-  e.run(QStringLiteral("window.show\r\n"));
-  const QString script =
-      QStringLiteral("#scaleto pixels\r\nfor 0 -> 9999 i\r\n{\r\nline i 0 200 150 255\r\n}\r\n");
-  for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    e.run(script);
-    QCoreApplication::processEvents();
-    scriptLinesSeconds = t.nsecsElapsed() / 1e9;
-  }
-}
-BENCHMARK(BM_ScriptLines)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 double scriptShortSeconds = 0;
 double painterShortSeconds = 0;
 
-// Short lines inside the window, one arithmetic line a pass to place them:
-// the interpreter's share at its largest.
-void BM_ScriptShortLines(benchmark::State& state) {
+// Times a script of 10,000 line commands on a shown window.
+void timeScript(benchmark::State& state, const QString& loop, double& seconds) {
   Engine e;
   e.run(QStringLiteral("window.show\r\n"));
-  const QString script =
-      QStringLiteral("#scaleto pixels\r\nfor 0 -> 9999 i\r\n{\r\ndiv x i 40\r\nline x 0 200 150 255\r\n}\r\n");
+  const QString script = QStringLiteral("#scaleto pixels\r\nfor 0 -> 9999 i\r\n{\r\n") + loop + QStringLiteral("}\r\n");
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
     e.run(script);
     QCoreApplication::processEvents();
-    scriptShortSeconds = t.nsecsElapsed() / 1e9;
+    seconds = t.nsecsElapsed() / 1e9;
   }
 }
-BENCHMARK(BM_ScriptShortLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PainterShortLines(benchmark::State& state) {
+// Times the same lines drawn with one plain painter into an image of the
+// size the window keeps its drawing in (the screen's).
+void timePainter(benchmark::State& state, double (*x)(int), double& seconds) {
   QImage image(QGuiApplication::primaryScreen()->size().expandedTo(QSize(312, 213)), QImage::Format_RGB32);
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
     QPainter p(&image);
     p.setPen(QColor(255, 0, 0));
-    for (int i = 0; i < 10000; ++i) p.drawLine(QPointF(std::nearbyint(i / 40.0), 0), QPointF(200, 150));
+    for (int i = 0; i < 10000; ++i) p.drawLine(QPointF(x(i), 0), QPointF(200, 150));
     p.end();
-    painterShortSeconds = t.nsecsElapsed() / 1e9;
+    seconds = t.nsecsElapsed() / 1e9;
     benchmark::DoNotOptimize(image.bits());
   }
 }
-BENCHMARK(BM_PainterShortLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same lines with one plain painter into an image of the size the
-// window keeps its drawing in (the screen's).
+// Lines fanning out to the top edge, the loop counter their end.
+void BM_ScriptLines(benchmark::State& state) {
+  timeScript(state, QStringLiteral("line i 0 200 150 255\r\n"), scriptLinesSeconds);
+}
 void BM_PainterLines(benchmark::State& state) {
-  QImage image(QGuiApplication::primaryScreen()->size().expandedTo(QSize(312, 213)), QImage::Format_RGB32);
-  for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    QPainter p(&image);
-    p.setPen(QColor(255, 0, 0));
-    for (int i = 0; i < 10000; ++i) p.drawLine(QPointF(i, 0), QPointF(200, 150));
-    p.end();
-    painterLinesSeconds = t.nsecsElapsed() / 1e9;
-    benchmark::DoNotOptimize(image.bits());
-  }
+  timePainter(state, [](int i) { return double(i); }, painterLinesSeconds);
 }
+// Short lines inside the window, one arithmetic line a pass to place them:
+// the interpreter's share at its largest.
+void BM_ScriptShortLines(benchmark::State& state) {
+  timeScript(state, QStringLiteral("div x i 40\r\nline x 0 200 150 255\r\n"), scriptShortSeconds);
+}
+void BM_PainterShortLines(benchmark::State& state) {
+  timePainter(state, [](int i) { return std::nearbyint(i / 40.0); }, painterShortSeconds);
+}
+BENCHMARK(BM_ScriptLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PainterLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScriptShortLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PainterShortLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MacroDialogLoadOver1000Files(benchmark::State& state) {
   FreshFolders folders;

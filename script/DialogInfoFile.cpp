@@ -1,8 +1,6 @@
 #include "script/DialogInfoFile.h"
 
 #include <QIODevice>
-#include <cfloat>
-#include <cmath>
 
 #include "platform/TextFile.h"
 #include "script/ScriptMessages.h"
@@ -66,6 +64,13 @@ bool DialogInfoFile::fill() {
   return true;
 }
 
+std::nullopt_t DialogInfoFile::tooLong() {
+  error_ = QStringLiteral("Line %1 of the dialog information file is longer than %2 bytes")
+               .arg(lineNumber_ + 1)
+               .arg(kMaxLineBytes);
+  return std::nullopt;
+}
+
 std::optional<QString> DialogInfoFile::readLine() {
   if (failed()) return std::nullopt;
   qsizetype scanned = 0;  // bytes of the current line already known to hold no break
@@ -80,12 +85,7 @@ std::optional<QString> DialogInfoFile::readLine() {
     }
     if (at < 0) {
       scanned = buffer_.size() - pos_;
-      if (scanned > kMaxLineBytes) {
-        error_ = QStringLiteral("Line %1 of the dialog information file is longer than %2 bytes")
-                     .arg(lineNumber_ + 1)
-                     .arg(kMaxLineBytes);
-        return std::nullopt;
-      }
+      if (scanned > kMaxLineBytes) return tooLong();
       if (fill()) continue;
       if (scanned == 0) return std::nullopt;  // the end: a break at the very end makes no empty line
       at = buffer_.size();
@@ -96,12 +96,7 @@ std::optional<QString> DialogInfoFile::readLine() {
       continue;
     }
     const qsizetype start = pos_;
-    if (at - start > kMaxLineBytes) {
-      error_ = QStringLiteral("Line %1 of the dialog information file is longer than %2 bytes")
-                   .arg(lineNumber_ + 1)
-                   .arg(kMaxLineBytes);
-      return std::nullopt;
-    }
+    if (at - start > kMaxLineBytes) return tooLong();
     QString line = platform::decodeText(buffer_.mid(start, at - start));
     pos_ = at;
     if (pos_ < buffer_.size()) {
@@ -122,17 +117,13 @@ std::optional<QString> DialogInfoFile::value() {
 bool DialogInfoFile::number(double& out) {
   auto line = value();
   if (!line) return false;
-  auto v = ScriptNumbers::parse(*line);
-  if (!v) {
-    error_ = ScriptMessages::typeMismatch();
-    return false;
-  }
   // Positions and sizes are single-precision numbers.
-  if (std::fabs(*v) > FLT_MAX) {
-    error_ = ScriptMessages::overflow();
+  const ScriptNumbers::Single v = ScriptNumbers::toSingle(*line);
+  if (!v.ok()) {
+    error_ = v.error;
     return false;
   }
-  out = static_cast<float>(*v);
+  out = v.value;
   return true;
 }
 

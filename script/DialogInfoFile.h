@@ -66,6 +66,7 @@ class DialogInfoFile {
  private:
   // The next line, nullopt at the end of the file (or a failure).
   std::optional<QString> readLine();
+  std::nullopt_t tooLong();
   bool fill();
   std::optional<QString> value();
   bool number(double& out);

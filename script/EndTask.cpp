@@ -1,17 +1,16 @@
 #include "script/EndTask.h"
 
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "frame/shared/TessarinApp.h"
 #include "platform/Services.h"
 #include "script/EventNames.h"
+#include "script/ScriptDialogLayout.h"
 #include "script/ScriptContext.h"
 #include "script/ScriptEvents.h"
 
@@ -28,7 +27,6 @@ EndTask::EndTask(TessarinApp& app, QWidget* owner) : QDialog(owner), app_(app) {
                                      "you want to cancel."),
                       this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setWordWrap(true);
   ListView1 = new QTreeWidget(this);
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setRootIsDecorated(false);
@@ -43,19 +41,7 @@ EndTask::EndTask(TessarinApp& app, QWidget* owner) : QDialog(owner), app_(app) {
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   for (QPushButton* b : {cmdEnd, cmdEndTess, cmdCancel}) b->setAutoDefault(false);
 
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(cmdEnd);
-  buttons->addWidget(cmdEndTess);
-  buttons->addWidget(cmdCancel);
-  buttons->addStretch();
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(ListView1, 1);
-  middle->addLayout(buttons);
-  auto* all = new QVBoxLayout(this);
-  all->addWidget(Label1);
-  all->addLayout(middle);
-  resize(460, 300);
-  setFixedSize(size());
+  layOutListDialog(*this, Label1, ListView1, {cmdEnd, cmdEndTess, cmdCancel}, QSize(460, 300));
 
   connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });
   connect(cmdEndTess, &QPushButton::clicked, this, [this] { cmdEndTess_Click(); });

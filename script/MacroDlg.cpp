@@ -1,12 +1,10 @@
 #include "script/MacroDlg.h"
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "frame/shared/TessarinApp.h"
@@ -16,6 +14,7 @@
 #include "platform/TextFile.h"
 #include "script/EndTask.h"
 #include "script/EventNames.h"
+#include "script/ScriptDialogLayout.h"
 #include "script/ScriptContext.h"
 #include "script/ScriptEvents.h"
 #include "script/ScriptFiles.h"
@@ -30,7 +29,6 @@ MacroDlg::MacroDlg(TessarinApp& app) : QDialog(app.frameWindow()), app_(app) {
                                      "folder."),
                       this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setWordWrap(true);
   File1 = new QListWidget(this);
   File1->setObjectName(QStringLiteral("File1"));
   cmdRun = new QPushButton(QStringLiteral("&Run"), this);
@@ -43,19 +41,7 @@ MacroDlg::MacroDlg(TessarinApp& app) : QDialog(app.frameWindow()), app_(app) {
   cmdCancel->setAutoDefault(false);
   cmdEnd->setAutoDefault(false);
 
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(cmdRun);
-  buttons->addWidget(cmdEnd);
-  buttons->addWidget(cmdCancel);
-  buttons->addStretch();
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(File1, 1);
-  middle->addLayout(buttons);
-  auto* all = new QVBoxLayout(this);
-  all->addWidget(Label1);
-  all->addLayout(middle);
-  resize(420, 300);
-  setFixedSize(size());
+  layOutListDialog(*this, Label1, File1, {cmdRun, cmdEnd, cmdCancel}, QSize(420, 300));
 
   connect(cmdRun, &QPushButton::clicked, this, [this] { cmdRun_Click(); });
   connect(cmdEnd, &QPushButton::clicked, this, [this] { cmdEnd_Click(); });

@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <cfloat>
-#include <cmath>
 
 #include "script/DialogInfoFile.h"
 #include "script/GeneralCommands.h"
@@ -29,16 +27,12 @@ ScriptWindow* shownWindow(ScriptCommand& c) {
 
 // A single-precision number; the failure's description in `error`.
 std::optional<double> single(const QString& text, QString& error) {
-  auto v = ScriptNumbers::parse(text);
-  if (!v) {
-    error = ScriptMessages::typeMismatch();
+  const ScriptNumbers::Single v = ScriptNumbers::toSingle(text);
+  if (!v.ok()) {
+    error = v.error;
     return std::nullopt;
   }
-  if (std::fabs(*v) > FLT_MAX) {
-    error = ScriptMessages::overflow();
-    return std::nullopt;
-  }
-  return static_cast<float>(*v);
+  return v.value;
 }
 
 // Reads numbers of the drawing commands from words (values) and converts
