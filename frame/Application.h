@@ -65,6 +65,7 @@ class Application : public TessarinApp {
   void showProgressWindow() override;
   void hideProgressWindow() override;
   void UpdateMRUs(const QString& path) override;
+  bool RunTemplate(const QString& path) override { return runTemplate ? runTemplate(path) : true; }
 
   // The visual page editor and the flowchart window: shown, no event.
   DocumentWindow* NewGraphicalDocument() override;
@@ -118,8 +119,8 @@ class Application : public TessarinApp {
   std::function<void()> selectAllText;
   // Saves the project window's project to a path; true on success.
   std::function<bool(const QString& path)> saveProject;
-  // Runs a document template.
-  std::function<void(const QString& path)> runTemplate;
+  // Runs a document template; false when it ended in the middle of a command.
+  std::function<bool(const QString& path)> runTemplate;
   // The tip of the day, modal.
   std::function<void(TessarinApp&)> showTipOfDay;
   // The start-up wizard choice of the frame's load (the Choose Wizard list).

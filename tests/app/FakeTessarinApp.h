@@ -55,6 +55,7 @@ class FakeTessarinApp : public TessarinApp {
   DocumentWindow* activeDocument() override { return active; }
   QList<DocumentWindow*> documents() override;
   void addDocument(DocumentWindow* window) override;
+  void activateDocument(DocumentWindow* window) override { active = window; }
   DocumentWindow* NewCodeDocument() override;
   DocumentWindow* NewStyleDocument() override { return nullptr; }
   DocumentWindow* NewScriptDocument() override { return nullptr; }
