@@ -5,6 +5,7 @@
 
 #include "app/EditorSeams.h"
 #include "app/ProgramStartupHost.h"
+#include "app/ScriptingSeams.h"
 #include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   Application app(commandLine);
   ConnectEditor(app);
   ConnectWindows(app);
+  ConnectScripting(app);
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);

@@ -49,6 +49,10 @@ ScriptTextBox* ApplicationScriptHost::activeEditBox() {
   return box_.get();
 }
 
+void ApplicationScriptHost::showScriptWindow() {
+  if (ScriptWindow* w = scriptWindow(app_.script())) w->showWindow();
+}
+
 Application::Application(CommandLine commandLine)
     : host_(*this), context_(scriptState_, host_, state_), commandLine_(std::move(commandLine)) {
   showTipOfDay = [](TessarinApp& app) { ShowTipOfDay(app); };

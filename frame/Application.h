@@ -15,6 +15,7 @@
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/TessarinApp.h"
 #include "script/ScriptContext.h"
+#include "script/ScriptWindowHolder.h"
 
 class Application;
 class Tessarin;
@@ -27,10 +28,15 @@ class ApplicationScriptHost : public ScriptHost {
   ~ApplicationScriptHost() override;
   ScriptTextBox* activeEditBox() override;
   std::optional<ScriptFlow> runCommand(ScriptCommand& command) override;
+  // The one script window, `Execution`.
+  void showScriptWindow() override;
+  ScriptWindow* scriptWindow(ScriptContext& context) override { return window_.window(context); }
+  ScriptWindow* existingScriptWindow() override { return window_.existing(); }
 
  private:
   Application& app_;
   std::unique_ptr<ScriptTextBox> box_;
+  ScriptWindowHolder window_;
 };
 
 class Application : public TessarinApp {
