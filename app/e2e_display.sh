@@ -20,3 +20,38 @@ e2e_on_display() {
   export TESSARIN_E2E_INNER=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
 }
+
+# Passes the first-run set-up a fresh user meets on a first start, before the
+# frame.  Call it right after starting tessarin in the background, before
+# waiting for the frame:
+#     "$program" ARGS... & pid=$!
+#     e2e_pass_first_run_setup "$pid"
+#     ...wait for the frame as before...
+# The set-up asks nothing of the user: it writes the initial settings,
+# registers the file types, lists the accessories under Tools, stores
+# General\SetupDone and shows the frame itself.  This waits until it has
+# (the marker stored and the set-up window no longer on screen) and fails the calling script
+# (exit 1) when the program ends first or the set-up takes longer than
+# SECONDS (default 30).  XDG_CONFIG_HOME must be what the program sees.  The
+# values a set-up user starts with differ from the readers' defaults (tags in
+# upper case, the tag colour blue); with an empty command line the frame's
+# load then shows the Tip of the Day, which Escape closes.
+e2e_pass_first_run_setup() {
+  local pid="$1" seconds="${2:-30}"
+  local store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
+  local tries=$((seconds * 10))
+  while [ "$tries" -gt 0 ]; do
+    if grep -q '^"SetupDone"="1"' "$store" 2>/dev/null &&
+      ! xwininfo -name "Marlowen Tessarin 97 Setup" 2>/dev/null | grep -q 'IsViewable'; then
+      return 0
+    fi
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "FAILED: the program ended during the first-run set-up"
+      exit 1
+    fi
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  echo "FAILED: the first-run set-up did not finish within ${seconds}s"
+  exit 1
+}
