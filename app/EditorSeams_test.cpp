@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -96,6 +97,23 @@ TEST(EditorSeams, TheFramesFormatToolbarInsertsIntoTheActiveEditor) {
     app.frame().toolbars().Toolbar2_ButtonClick(QLatin1String(r.key));
     EXPECT_EQ(box->Text(), QLatin1String(r.text)) << r.key;
   }
+}
+
+TEST(EditorSeams, TheMouseOverAnEditorsTextDisarmsTheThanksScreen) {
+  FreshFolders folders;
+  ScriptedUi ui;
+  Application app;
+  ConnectEditor(app);
+  auto* w = dynamic_cast<editDlg*>(app.NewCodeDocument());
+  ASSERT_NE(w, nullptr);
+  app.state().thanksSwitch = true;
+  w->MouseMove(0, 0, 10, 10);
+  EXPECT_FALSE(app.state().thanksSwitch);
+  // The editor's Options item opens the frame's Options dialog.
+  ASSERT_TRUE(w->menus().item(QStringLiteral("all_options"))->isEnabled());
+  ui.expectModal(QStringLiteral("OptionsDlg"), [](QWidget& dlg) { static_cast<QDialog&>(dlg).reject(); });
+  w->menus().item(QStringLiteral("all_options"))->trigger();
+  EXPECT_EQ(ui.pending(), 0);
 }
 
 }  // namespace
