@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "editor/CodeDocumentFiles.h"
+#include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
 #include "editor/TagInsertion.h"
 #include "editor/TagTips.h"
@@ -129,4 +130,8 @@ void ConnectEditor(Application& app) {
   app.saveScriptDocument = [&app](DocumentWindow&, const QString& path) { return SaveScriptDocument(app, path); };
   app.insertShortTag = [&app](const QString& tag) { InsertShortTag(app, tag); };
   app.insertPairedTag = [&app](const QString& tag) { InsertPairedTag(app, tag); };
+  app.copySelection = [&app] { EditCommands::CopySelection(app); };
+  app.cutSelection = [&app] { EditCommands::CutSelection(app); };
+  app.pasteClipboard = [&app] { EditCommands::PasteClipboard(app); };
+  app.selectAllText = [&app] { EditCommands::SelectAllText(app); };
 }

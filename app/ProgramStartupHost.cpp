@@ -1,19 +1,32 @@
 #include "app/ProgramStartupHost.h"
 
+#include <QCoreApplication>
+
+#include "common/PublicTessarinMembers.h"
 #include "frame/Application.h"
 #include "frame/EasterEgg.h"
 #include "frame/Pnp.h"
 #include "frame/SetupDlg.h"
 #include "frame/SingleInstance.h"
 #include "frame/Tessarin.h"
+#include "platform/ServerActivation.h"
 
-ProgramStartupHost::ProgramStartupHost(Application& app) : app_(app) {}
+ProgramStartupHost::ProgramStartupHost(Application& app)
+    : app_(app), automation_(app), automationServer_(automation_) {}
 
 ProgramStartupHost::~ProgramStartupHost() = default;
 
 bool ProgramStartupHost::activateRunningCopy() {
   instance_ = std::make_unique<SingleInstance>([this] { bringFrameToFront(); });
-  return instance_->activateRunningCopy();
+  instance_->setOtherRequests(
+      [this](const platform::LocalRequest& request) { return automationServer_.handle(request); });
+  if (instance_->activateRunningCopy()) return true;
+  // Clients start the program that is registered for the class; this one
+  // runs, so it is the one (written only when it differs).
+  if (instance_->isRunningCopy())
+    platform::registerLocalServer({PublicTessarinMembers::kProgId, PublicTessarinMembers::kClassId},
+                                  QCoreApplication::applicationFilePath());
+  return false;
 }
 
 void ProgramStartupHost::bringFrameToFront() {

@@ -55,3 +55,31 @@ e2e_pass_first_run_setup() {
   echo "FAILED: the first-run set-up did not finish within ${seconds}s"
   exit 1
 }
+
+# Closes the Tip of the Day that the frame's load shows when the program
+# starts with an empty command line (after the first-run set-up, always: the
+# set-up switches it on).  Call it after e2e_pass_first_run_setup.  With
+# "off" it first clears "Show tip of the day at startup", so that later starts
+# show none, as a user who has seen enough of it would.  Fails the calling
+# script when no tip shows within SECONDS (default 30).  Needs xdotool.
+e2e_dismiss_tip_of_day() {
+  local pid="$1" mode="${2:-}" seconds="${3:-30}" tip=""
+  local tries=$((seconds * 10))
+  while [ "$tries" -gt 0 ]; do
+    tip="$(xdotool search --onlyvisible --name '^Tip of the Day$' 2>/dev/null | head -n1)"
+    [ -n "$tip" ] && break
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "FAILED: the program ended before the Tip of the Day showed"
+      exit 1
+    fi
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  if [ -z "$tip" ]; then
+    echo "FAILED: no Tip of the Day showed within ${seconds}s"
+    exit 1
+  fi
+  xdotool windowfocus --sync "$tip" 2>/dev/null || xdotool windowfocus "$tip"
+  [ "$mode" = off ] && xdotool key --delay 100 alt+s
+  xdotool key --delay 100 Escape
+}

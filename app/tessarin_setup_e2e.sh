@@ -75,8 +75,7 @@ shot installer
 e2e_pass_first_run_setup "$running"
 
 # An empty command line: the tip of the day comes, Escape closes it.
-tip="$(window '^Tip of the Day$')" || fail "no tip of the day after the set-up"
-keys "$tip" Escape
+e2e_dismiss_tip_of_day "$running"
 frame="$(window '^Marlowen Tessarin 97$')" || fail "no frame window appeared"
 sleep 1
 shot frame

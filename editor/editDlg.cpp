@@ -512,7 +512,7 @@ void editDlg::KeyDown(int& keyCode, int shift) {
   timer1_->stop();
   if (keyCode == vbKeyReturn) {
     TypingColors::Context c = typingContext();
-    if (typing.EnterKeyDown(c, shift)) keyCode = 0;
+    if (typing.EnterKeyDown(c, shift, app_.state())) keyCode = 0;
   }
 }
 

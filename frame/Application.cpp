@@ -1,5 +1,6 @@
 #include "frame/Application.h"
 
+#include "frame/ApplicationCommands.h"
 #include "frame/ProgressWindow.h"
 #include "frame/RecentFiles.h"
 #include "frame/Tessarin.h"
@@ -36,8 +37,12 @@ class RichTextScriptBox : public ScriptTextBox {
 
 }  // namespace
 
-ApplicationScriptHost::ApplicationScriptHost(TessarinApp& app) : app_(app) {}
+ApplicationScriptHost::ApplicationScriptHost(Application& app) : app_(app) {}
 ApplicationScriptHost::~ApplicationScriptHost() = default;
+
+std::optional<ScriptFlow> ApplicationScriptHost::runCommand(ScriptCommand& command) {
+  return ApplicationCommands::run(app_, command);
+}
 
 ScriptTextBox* ApplicationScriptHost::activeEditBox() {
   DocumentWindow* doc = app_.activeDocument();

@@ -17,17 +17,20 @@
 #include "frame/shared/TessarinApp.h"
 #include "script/ScriptContext.h"
 
+class Application;
 class Tessarin;
 
-// The script engine's view of the program: the active document's editBox.
+// The script engine's view of the program: the active document's editBox and
+// the tessarin. command words.
 class ApplicationScriptHost : public ScriptHost {
  public:
-  explicit ApplicationScriptHost(TessarinApp& app);
+  explicit ApplicationScriptHost(Application& app);
   ~ApplicationScriptHost() override;
   ScriptTextBox* activeEditBox() override;
+  std::optional<ScriptFlow> runCommand(ScriptCommand& command) override;
 
  private:
-  TessarinApp& app_;
+  Application& app_;
   std::unique_ptr<ScriptTextBox> box_;
 };
 
@@ -102,6 +105,12 @@ class Application : public TessarinApp {
   // the active code editor.
   std::function<void(const QString& tag)> insertShortTag;
   std::function<void(const QString& tag)> insertPairedTag;
+  // The shared clipboard routines on the active window's focused text box,
+  // and Select All on its editBox.
+  std::function<void()> copySelection;
+  std::function<void()> cutSelection;
+  std::function<void()> pasteClipboard;
+  std::function<void()> selectAllText;
   // Saves the project window's project to a path; true on success.
   std::function<bool(const QString& path)> saveProject;
   // Runs a document template.

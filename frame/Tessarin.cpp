@@ -205,6 +205,7 @@ void Tessarin::Form_Load() {
   Timer2.start();
   Timer3_Timer();
   fire(app_, ScriptEvents::TN_LOAD);
+  loadEnded_ = true;
 }
 
 void Tessarin::applyStartWith() {

@@ -324,14 +324,17 @@ void QtUi::setClipboardText(const QString& text) {
 void QtUi::beep() { QApplication::beep(); }
 
 void QtUi::setMousePointer(int pointer) {
+  // The classic pointer numbers; the icon pointer has no shape of its own
+  // here and shows the arrow.  A number outside them changes nothing.
+  static constexpr Qt::CursorShape kShapes[] = {
+      Qt::ArrowCursor,     Qt::ArrowCursor,      Qt::CrossCursor,    Qt::IBeamCursor,   Qt::ArrowCursor,
+      Qt::SizeAllCursor,   Qt::SizeBDiagCursor,  Qt::SizeVerCursor,  Qt::SizeFDiagCursor, Qt::SizeHorCursor,
+      Qt::UpArrowCursor,   Qt::WaitCursor,       Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor,
+      Qt::SizeAllCursor};
+  if (pointer < 0 || pointer > 15) return;
   std::optional<Qt::CursorShape> shape;
-  switch (pointer) {
-    case vbArrow: shape = Qt::ArrowCursor; break;
-    case vbIbeam: shape = Qt::IBeamCursor; break;
-    case vbHourglass: shape = Qt::WaitCursor; break;
-    default: break;
-  }
-  pointer_ = shape ? pointer : vbDefault;
+  if (pointer != vbDefault) shape = kShapes[pointer];
+  pointer_ = pointer;
   if (!shape) {
     if (overrideSet_) QGuiApplication::restoreOverrideCursor();
     overrideSet_ = false;

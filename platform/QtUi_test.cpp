@@ -404,6 +404,28 @@ TEST(QtUiShowModal, ReturnsWhenAnyWindowIsHidden) {
   ui.showModal(*doomed);
 }
 
+TEST(QtUiServices, EveryClassicPointerNumberHasItsShape) {
+  QtUi ui;
+  const Qt::CursorShape shapes[] = {Qt::ArrowCursor,     Qt::CrossCursor,     Qt::IBeamCursor,    Qt::ArrowCursor,
+                                    Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,  Qt::SizeFDiagCursor,
+                                    Qt::SizeHorCursor,   Qt::UpArrowCursor,   Qt::WaitCursor,     Qt::ForbiddenCursor,
+                                    Qt::BusyCursor,      Qt::WhatsThisCursor, Qt::SizeAllCursor};
+  for (int n = 1; n <= 15; ++n) {
+    ui.setMousePointer(n);
+    EXPECT_EQ(ui.mousePointer(), n);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << n;
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), shapes[n - 1]) << n;
+  }
+  // Numbers outside the table leave the pointer as it is.
+  for (int n : {16, -1, 99}) {
+    ui.setMousePointer(n);
+    EXPECT_EQ(ui.mousePointer(), 15) << n;
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeAllCursor) << n;
+  }
+  ui.setMousePointer(platform::vbDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST(QtUiServices, ClipboardPointerAndEvents) {
   QtUi ui;
   ui.setClipboardText(QStringLiteral("<B>bold</B>"));

@@ -19,6 +19,7 @@
 //   trace.vars                  every variable, in store order
 //   trace.table                 the rows of the event table
 //   trace.files                 how many data files scripts hold open
+//   trace.file NAME             the bytes of a file in the program folder
 //   trace.raise EVENT [CELL VALUE]...   fills cells (n:5 a number, b:1 true) and raises
 //   trace.control EVENT HANDLE  a control's event
 #include <QDir>
@@ -30,6 +31,7 @@
 
 #include "frame/shared/AppState.h"
 #include "platform/Folders.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "script/QScriptMain.h"
@@ -97,7 +99,7 @@ class TraceUi : public platform::Ui {
   QString clipboardText() override { return {}; }
   void setClipboardText(const QString&) override {}
   void beep() override {}
-  void setMousePointer(int) override {}
+  void setMousePointer(int pointer) override { t_.add(QStringLiteral("pointer %1").arg(pointer)); }
   int mousePointer() const override { return 0; }
   int twipsPerPixelX() const override { return 15; }
   int twipsPerPixelY() const override { return 15; }
@@ -185,9 +187,6 @@ class TraceHost : public ScriptHost {
 
   ScriptTextBox* activeEditBox() override { return hasEditor ? &box : nullptr; }
   void showScriptWindow() override { t_.add(QStringLiteral("scriptwindow.show")); }
-  void runService(ScriptCommand&, const QString& service) override {
-    t_.add(QStringLiteral("service ") + shown(service));
-  }
 
   std::optional<ScriptFlow> runCommand(ScriptCommand& c) override {
     const QString w = c.commandWord();
@@ -197,6 +196,10 @@ class TraceHost : public ScriptHost {
       t_.add(l);
     } else if (w == QLatin1String("trace.vars")) {
       dumpVariables();
+    } else if (w == QLatin1String("trace.file")) {
+      QFile f(platform::joinPath(platform::programFolder(), c.value(1)));
+      t_.add(QStringLiteral("file ") + c.value(1) + QLatin1Char(' ') +
+             (f.open(QIODevice::ReadOnly) ? shown(QString::fromUtf8(f.readAll())) : QStringLiteral("missing")));
     } else if (w == QLatin1String("trace.files")) {
       t_.add(QStringLiteral("open files %1").arg(state_.runtime.openFileCount()));
     } else if (w == QLatin1String("trace.table")) {

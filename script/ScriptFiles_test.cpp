@@ -115,4 +115,28 @@ TEST_F(ScriptFilesTest, FailingRunsLeaveNothingOpenAndUseNothingUp) {
   EXPECT_EQ(state.variables.GetVariable(QStringLiteral("a")), QStringLiteral("one"));
 }
 
+TEST_F(ScriptFilesTest, AScriptThatRunsItselfInALoopEndsItsWholeChainWithOneBox) {
+  // Each pass of the loop would start the chain again: 3^64 runs.
+  write(QStringLiteral("s2.qs"), "for 1 -> 3 i\r\n{\r\n#shell s2.qs\r\n}\r\n");
+  const QString first = write(QStringLiteral("s1.qs"), "#shell s2.qs\r\nlet never = 1\r\n");
+  {
+    ScriptedUi ui;
+    ui.expectMsgBox(QStringLiteral("The script was aborted due to the following reason:\r\n\r\n"
+                                   "Too many scripts are running inside one another (at most 64 at once)."));
+    RunScriptFile(context, first);
+    EXPECT_EQ(ui.shown().size(), 1u);
+  }
+  EXPECT_FALSE(state.variables.VariableExists(QStringLiteral("never")));
+  EXPECT_EQ(state.runtime.activeRuns(), 0);
+  EXPECT_EQ(state.runtime.openFileCount(), 0);
+
+  // The next script runs whole, its own runs nested as usual.
+  ScriptedUi ui;
+  const QString next = write(QStringLiteral("next.qs"), "for 1 -> 2 j\r\n{\r\nlet seen = 1\r\n}\r\nlet done = 1\r\n");
+  RunScriptFile(context, next);
+  EXPECT_TRUE(ui.shown().empty());
+  EXPECT_TRUE(state.variables.VariableExists(QStringLiteral("seen")));
+  EXPECT_TRUE(state.variables.VariableExists(QStringLiteral("done")));
+}
+
 }  // namespace

@@ -48,10 +48,6 @@ class ScriptHost {
   // host has handled the line and says whether the run goes on.
   virtual std::optional<ScriptFlow> runCommand(ScriptCommand& command);
 
-  // The numeric service table, entered after the cx entry check has passed
-  // with `service` (the text of cx).
-  virtual void runService(ScriptCommand& command, const QString& service);
-
  private:
   platform::FileDialogRequest cdlTemplate_;
 };

@@ -51,6 +51,9 @@ std::optional<double> parse(const QString& raw) {
   if (i != n) return std::nullopt;
   bool ok = false;
   const double v = text.toDouble(&ok);
+  // A number too small to hold is refused by the conversion but is 0, as an
+  // underflow is everywhere else in the arithmetic.
+  if (!ok && v == 0) return 0.0;
   if (!ok || !std::isfinite(v)) return std::nullopt;
   return v;
 }

@@ -621,6 +621,7 @@ void RichTextBox::moveCaret(int position, bool extend) {
     model_->setSelStart(position);
   }
   caretEnd_ = position;
+  goalColumn_ = -1;
   ensureCaretVisible();
 }
 
@@ -646,11 +647,16 @@ bool RichTextBox::defaultKeyDown(int keyCode, int shift) {
     if (end > m.LineStart(line) && m.charAt(end - 1) == u'\n') end -= 2;
     return std::max(end, m.LineStart(line));
   };
+  // Up and Down keep to the column the caret had before the first of them,
+  // across lines too short to reach it; any other move or an edit sets a new one.
   auto vertical = [&](int lines) {
     int line = m.GetLineFromChar(caret);
-    int column = caret - m.LineStart(line);
+    const int column = goalColumn_ >= 0 && goalCaret_ == caret ? goalColumn_ : caret - m.LineStart(line);
     int target = std::clamp(line + lines, 0, m.LineCount() - 1);
-    return std::min(m.LineStart(target) + column, lineEnd(target));
+    moveCaret(std::min(m.LineStart(target) + column, lineEnd(target)), ext);
+    goalColumn_ = column;
+    goalCaret_ = caretEnd_;
+    return true;
   };
   switch (keyCode) {
     case 37:  // left
@@ -661,13 +667,14 @@ bool RichTextBox::defaultKeyDown(int keyCode, int shift) {
       if (!ext && m.SelLength() > 0) moveCaret(m.SelStart() + m.SelLength(), false);
       else moveCaret(caret < m.length() ? stepForward(caret) : caret, ext);
       return true;
-    case 38: moveCaret(vertical(-1), ext); return true;
-    case 40: moveCaret(vertical(1), ext); return true;
-    case 33: moveCaret(vertical(-verticalScrollBar()->pageStep()), ext); return true;
-    case 34: moveCaret(vertical(verticalScrollBar()->pageStep()), ext); return true;
+    case 38: return vertical(-1);
+    case 40: return vertical(1);
+    case 33: return vertical(-verticalScrollBar()->pageStep());
+    case 34: return vertical(verticalScrollBar()->pageStep());
     case 36: moveCaret(ctrl ? 0 : m.LineStart(m.GetLineFromChar(caret)), ext); return true;
     case 35: moveCaret(ctrl ? m.length() : lineEnd(m.GetLineFromChar(caret)), ext); return true;
     case 46:  // delete
+      goalColumn_ = -1;
       if (m.SelLength() == 0 && m.SelStart() < m.length()) m.select(m.SelStart(), stepForward(m.SelStart()) - m.SelStart());
       if (m.SelLength() > 0) m.setSelText(QString());
       ensureCaretVisible();
@@ -675,6 +682,7 @@ bool RichTextBox::defaultKeyDown(int keyCode, int shift) {
     default: break;
   }
   if (ctrl) {
+    if (keyCode != 'C') goalColumn_ = -1;
     switch (keyCode) {
       case 'C': m.Copy(); return false;
       case 'X': m.Cut(); ensureCaretVisible(); return false;
@@ -709,6 +717,7 @@ void RichTextBox::insertTyped(int ascii, const QString& typedText) {
     return;
   }
   anchor_ = m.SelStart();
+  goalColumn_ = -1;
   ensureCaretVisible();
 }
 
@@ -758,6 +767,7 @@ void RichTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
       anchor_ = start;
       m.select(start, end - start);
       caretEnd_ = end;
+      goalColumn_ = -1;
     }
   }
   if (events_) events_->DblClick();
