@@ -4,9 +4,12 @@
 #include <QScreen>
 #include <QWidget>
 
-void CentreOnScreen(QWidget& window) {
+QRect ScreenArea(const QWidget& window) {
   QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
+  return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void CentreOnScreen(QWidget& window) {
+  const QRect area = ScreenArea(window);
   window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
 }

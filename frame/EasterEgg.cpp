@@ -2,15 +2,14 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "frame/CentreOnScreen.h"
 #include "frame/CreditsScroll.h"
 #include "platform/ClipPlayer.h"
 #include "platform/Folders.h"
@@ -146,8 +145,7 @@ EasterEgg::EasterEgg(QWidget* parent)
 EasterEgg::~EasterEgg() = default;
 
 void EasterEgg::Form_Load() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  const QRect area = ScreenArea(*this);
   setGeometry(area);
   areaLeft_ = (area.width() * tppX() - kAreaWidth) / 2;
   areaTop_ = (area.height() * tppY() - kAreaHeight) / 2;

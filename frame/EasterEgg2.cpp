@@ -1,10 +1,9 @@
 #include "frame/EasterEgg2.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
+#include "frame/CentreOnScreen.h"
 #include "platform/ClipPlayer.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
@@ -34,8 +33,7 @@ EasterEgg2::EasterEgg2(QWidget* parent)
 EasterEgg2::~EasterEgg2() = default;
 
 void EasterEgg2::Form_Load() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  const QRect area = ScreenArea(*this);
   setGeometry(area);
   // Sized to its text, at most two thirds of the screen wide.
   const int width = area.width() * 2 / 3;
