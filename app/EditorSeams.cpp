@@ -187,6 +187,8 @@ void ConnectEditor(Application& app) {
       // computed from its own corner.
       window->moveTagTip = [tips](const QPoint&) { tips->moveToCaret(); };
       window->hideTagTip = [tips] { tips->hide(); };
+      // The mouse over the text disarms the thanks screen.
+      window->clearThanksSwitch = [&a] { a.state().thanksSwitch = false; };
       connectMenus(app, *window, checkers);
     }
     return window;

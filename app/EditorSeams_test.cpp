@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -148,6 +149,23 @@ TEST(EditorSeams, TheDocumentToolsCheckersAndTemplatesAreWired) {
   auto* run = dynamic_cast<editDlg*>(app.activeDocument());
   ASSERT_NE(run, nullptr);
   EXPECT_EQ(run->editBox()->Text(), QStringLiteral("from a template"));
+  EXPECT_EQ(ui.pending(), 0);
+}
+
+TEST(EditorSeams, TheMouseOverAnEditorsTextDisarmsTheThanksScreen) {
+  FreshFolders folders;
+  ScriptedUi ui;
+  Application app;
+  ConnectEditor(app);
+  auto* w = dynamic_cast<editDlg*>(app.NewCodeDocument());
+  ASSERT_NE(w, nullptr);
+  app.state().thanksSwitch = true;
+  w->MouseMove(0, 0, 10, 10);
+  EXPECT_FALSE(app.state().thanksSwitch);
+  // The editor's Options item opens the frame's Options dialog.
+  ASSERT_TRUE(w->menus().item(QStringLiteral("all_options"))->isEnabled());
+  ui.expectModal(QStringLiteral("OptionsDlg"), [](QWidget& dlg) { static_cast<QDialog&>(dlg).reject(); });
+  w->menus().item(QStringLiteral("all_options"))->trigger();
   EXPECT_EQ(ui.pending(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "frame/Startup.h"
 #include "frame/shared/AppState.h"
@@ -133,6 +134,10 @@ class Application : public TessarinApp {
   std::function<void(bool restore)> previewWindowState;
   // Replaces the immediate end of the program (tests).
   std::function<void()> endProgramNow;
+  // The Script Wizard, modal over `owner`: the script it wrote, or nothing
+  // when it was cancelled.  The user button dialog's Script Wizard button
+  // stays disabled while this is unset.
+  std::function<std::optional<QString>(QWidget* owner)> runScriptWizard;
 
   // Commands of the frame's menus and toolbars that belong to other windows
   // (the Macros dialog, the browser, the collaboration windows, Options...),
