@@ -120,6 +120,7 @@ std::shared_ptr<EditorCommands> editorCommands(Application& app, const std::shar
                     {"view_thenet", "view_thenet"},
                     {"view_duovell(1)", "view_duovell"},
                     {"view_duovell(2)", "view_protocols"},
+                    {"view_duovell(3)", "duovell_props"},
                     {"all_options", "tools_options"},
                     {"tool_manager", "tool_manager"},
                     {"import_text", "import_text"},

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/DuovellSeams.h"
 #include "app/EditorSeams.h"
 #include "app/ProgramStartupHost.h"
 #include "app/ScriptingSeams.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
   Application app(commandLine);
   ConnectEditor(app);
+  ConnectDuovell(app);
   ConnectWindows(app);
   ConnectScripting(app);
   ProgramStartupHost host(app);
