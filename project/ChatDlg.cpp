@@ -45,6 +45,10 @@ ChatDlg::ChatDlg(TessarinApp& app, QWidget* parent) : QWidget(parent, Qt::Window
   // The Say button is the default button: Enter in the box says.
   connect(txtSay, &QLineEdit::returnPressed, this, &ChatDlg::cmdSay_Click);
   resize(px(6000), px(4500));
+  // The window opens ready to say something.
+  setTabOrder(txtSay, cmdSay);
+  setTabOrder(cmdSay, txtChat);
+  txtSay->setFocus();
 }
 
 ChatDlg::~ChatDlg() {

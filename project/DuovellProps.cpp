@@ -140,6 +140,13 @@ DuovellProps::DuovellProps(Duovell& duovell, DocumentWindow& window, QWidget* pa
   cmdResources->setAutoDefault(false);
   t->addWidget(cmdResources, 8, 2);
   t->setRowStretch(9, 1);
+  // Tab goes down the page as it reads.
+  setTabOrder(optTCPAct[0], txtTCPName);
+  setTabOrder(txtTCPName, txtTCPDes);
+  setTabOrder(txtTCPDes, optTCPAct[1]);
+  setTabOrder(optTCPAct[1], txtRemote);
+  setTabOrder(txtRemote, txtPort);
+  setTabOrder(txtPort, cmdResources);
   TabStrip1->addTab(tcp, QStringLiteral("TCP/IP"));
 
   // Intervals
@@ -190,7 +197,9 @@ DuovellProps::DuovellProps(Duovell& duovell, DocumentWindow& window, QWidget* pa
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdCancel);
   layout->addLayout(buttons);
-  setFixedSize(px(4815), px(5235));
+  // The dialog's own size, or what its texts need in this font when more.
+  const QSize wanted(px(4815), px(5235));
+  setFixedSize(wanted.expandedTo(sizeHint()));
 
   connect(actionGroup, &QButtonGroup::idClicked, this, &DuovellProps::optAction_Click);
   connect(Slider1, &QSlider::valueChanged, this, &DuovellProps::Slider1_Change);
@@ -221,6 +230,7 @@ void DuovellProps::Form_Load() {
   TessarinApp& app = duovell_.app();
   lstProtocol->item(0)->setCheckState(app.DVLanActive() ? Qt::Checked : Qt::Unchecked);
   lstProtocol->item(1)->setCheckState(app.DVTcpActive() ? Qt::Checked : Qt::Unchecked);
+  lstProtocol->setCurrentRow(0);
   const HiddenList::Item* row = shareRow(window_);
   const int action = row ? row->text.toInt() : 0;
   optAction[action >= 0 && action <= 2 ? action : 0]->setChecked(true);

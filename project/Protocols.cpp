@@ -53,7 +53,9 @@ Protocols::Protocols(Duovell& duovell, QWidget* parent)
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdCancel);
   layout->addLayout(buttons);
-  setFixedSize(px(3960), px(2415));
+  // The dialog's own size, or what its texts need in this font when more.
+  const QSize wanted(px(3960), px(2415));
+  setFixedSize(wanted.expandedTo(sizeHint()));
   connect(cmdOK, &QPushButton::clicked, this, &Protocols::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &Protocols::cmdCancel_Click);
 }
