@@ -332,4 +332,23 @@ TEST(ChannelLoopback, RemoteResourcesReportsOnceAndBelievesNoLies) {
   EXPECT_EQ(ui.shown().size(), 2u);
 }
 
+TEST(ChannelLoopback, TheLayersOwnSlotsConnectSendAndClose) {
+  Offering o;
+  // A second program's layer, here a second Duovell of the same process.
+  DuovellApp other;
+  zzWinsock& layer = other.duovell.listener();
+  int slot = -1;
+  EXPECT_EQ(layer.OpenConnection(QStringLiteral("127.0.0.1"), 0, {}, 0, slot), -5);
+  ASSERT_EQ(layer.OpenConnection(QStringLiteral("127.0.0.1"), o.port, QStringLiteral("no proxy"), 0, slot), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return layer.isReady(slot); }, 5000));
+  EXPECT_EQ(layer.SendPacket(slot + 1, QStringLiteral("getchannels"), 0, 0, {}, 0, 0), -9);
+  EXPECT_EQ(layer.SendPacket(slot, QStringLiteral("channelchange"), 1, 0, QStringLiteral("{\\rtf1 over a slot}"), 0, 0),
+            0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return o.data() == QStringLiteral("{\\rtf1 over a slot}"); }, 5000));
+  EXPECT_EQ(layer.CloseConnection(slot), 0);
+  EXPECT_EQ(layer.CloseConnection(slot), -9);
+  EXPECT_EQ(layer.SendObject(slot, word(QStringLiteral("getchannels"))), -9);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return o.d.duovell.listener().openSlots() == 0; }, 3000));
+}
+
 }  // namespace

@@ -9,8 +9,11 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <QSet>
 #include <QTcpServer>
 #include <functional>
+
+#include "project/CPacket.h"
 
 class ChannelConnection;
 class DVTCP;
@@ -35,11 +38,27 @@ class zzWinsock : public QObject {
   QHostAddress address() const { return server_.serverAddress(); }
   quint16 port() const { return server_.serverPort(); }
 
-  int openSlots() const { return static_cast<int>(slots_.size()); }
+  // Slots of the asking kind, opened by the layer's routines: a connection to
+  // another computer's listener, checked the same way, whose arriving
+  // packets go to the channel table like any other.  A proxy is not
+  // supported (the argument is ignored); a local port other than 0 is bound
+  // first.  Results: 0, or minus an error number (9: no such slot, 5: the
+  // slot cannot send yet or the local port cannot be bound).
+  int OpenConnection(const QString& remoteHost, int remotePort, const QVariant& proxy, int localPort, int& slot);
+  int CloseConnection(int slot);
+  int SendObject(int slot, const CPacket& packet);
+  int SendPacket(int slot, const QString& word, qint32 hi, qint32 lo, const QVariant& data, const QVariant& lParam,
+                 const QVariant& wParam);
+
+  // Accepted connections open now.
+  int openSlots() const { return static_cast<int>(slots_.size() - asking_.size()); }
+  // Whether a slot's connection has passed the check.
+  bool isReady(int slot) const;
   int refusedConnections() const { return refused_; }
 
  private:
   void onNewConnection();
+  void serve(int slot, ChannelConnection* connection);
   void release(int slot);
 
   DVTCP& table_;
@@ -47,6 +66,7 @@ class zzWinsock : public QObject {
   std::function<void(const QString&)> log_;
   QTcpServer server_;
   QHash<int, ChannelConnection*> slots_;
+  QSet<int> asking_;  // the slots opened by OpenConnection
   int nextSlot_ = 0;
   int refused_ = 0;
 };
