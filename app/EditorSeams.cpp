@@ -187,6 +187,7 @@ void ConnectEditor(Application& app) {
       // computed from its own corner.
       window->moveTagTip = [tips](const QPoint&) { tips->moveToCaret(); };
       window->hideTagTip = [tips] { tips->hide(); };
+      window->projectShortcutText = [&app] { return app.projectShortcutText ? app.projectShortcutText() : QString(); };
       connectMenus(app, *window, checkers);
     }
     return window;

@@ -5,9 +5,11 @@
 
 #include "app/EditorSeams.h"
 #include "app/ProgramStartupHost.h"
+#include "app/ProjectSeams.h"
 #include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
+#include "project/ProjectSession.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   Application app(commandLine);
   ConnectEditor(app);
   ConnectWindows(app);
+  ProjectSession project(app);
+  ConnectProject(app, project);
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);
