@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <memory>
 
+#include "dialogs/ImageDlg.h"
+#include "dialogs/RegisterElementDialogs.h"
 #include "editor/CodeDocumentFiles.h"
 #include "editor/EditorMenus.h"
 #include "editor/TagInsertion.h"
@@ -72,6 +74,8 @@ std::shared_ptr<EditorCommands> editorCommands(Application& app) {
     const QString command = QLatin1String(r.command);
     if (app.hasCommand(command)) add(r.item, [&app, command] { app.runCommand(command); });
   }
+  RegisterElementDialogs(c->tags);
+  add("gallery_clipart", [&app] { ImageDlg::showClipart(app); });
   c->userToolbar = [&app]() -> QWidget* {
     return app.hasFrame() ? static_cast<QWidget*>(app.frame().ToolbarUser()) : nullptr;
   };
