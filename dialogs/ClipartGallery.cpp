@@ -35,11 +35,15 @@ QString ClipartImagesFolder() { return platform::joinPath(platform::programFolde
 bool IsGalleryFile(const QString& path) { return path.toUpper().contains(QLatin1String(".GAL")); }
 
 std::vector<ClipartNode> ReadClipartGallery(const QString& imagesFolder) {
+  const std::optional<platform::TextFileContent> list =
+      platform::readTextFile(platform::joinPath(imagesFolder, QStringLiteral("Gallery.lst")));
+  if (!list) return {};
+  return ClipartTree(imagesFolder, list->text, [](const QString& path) { return platform::ProfileFile::read(path); });
+}
+
+std::vector<ClipartNode> ClipartTree(const QString& imagesFolder, const QString& listText, const GalleryReader& read) {
   std::vector<ClipartNode> nodes;
   const QString images = QDir::cleanPath(imagesFolder);
-  const std::optional<platform::TextFileContent> list =
-      platform::readTextFile(platform::joinPath(images, QStringLiteral("Gallery.lst")));
-  if (!list) return nodes;
 
   QSet<QString> keys;
   long entries = 0;
@@ -50,12 +54,12 @@ std::vector<ClipartNode> ReadClipartGallery(const QString& imagesFolder) {
     return static_cast<int>(nodes.size()) - 1;
   };
 
-  for (const QString& line : platform::splitLines(list->text)) {
+  for (const QString& line : platform::splitLines(listText)) {
     const QString name = line.trimmed();
     if (name.isEmpty() || platform::isAbsolutePath(name)) continue;
     const QString gallery = images + QLatin1Char('/') + platform::toSlashes(name);
     if (!inside(images, gallery) || QDir::cleanPath(gallery) == images) continue;
-    const platform::ProfileFile file = platform::ProfileFile::read(gallery);
+    const platform::ProfileFile file = read(gallery);
     const QString head = QStringLiteral("Clipart Gallery");
     const int top = add({ClipartNode::Kind::Gallery, gallery,
                          file.value(head, QStringLiteral("Name"), QStringLiteral("Untitled Gallery"), kBuffer), -1});

@@ -8,7 +8,12 @@
 // folder is left out too.
 
 #include <QString>
+#include <functional>
 #include <vector>
+
+namespace platform {
+class ProfileFile;
+}
 
 struct ClipartNode {
   enum class Kind { Gallery, Folder, Picture };
@@ -22,6 +27,10 @@ struct ClipartNode {
 // list gives no nodes; a missing gallery file gives its node, named
 // "Untitled Gallery", with nothing under it.
 std::vector<ClipartNode> ReadClipartGallery(const QString& imagesFolder);
+
+// The same over a list's text, reading each gallery file through `read`.
+using GalleryReader = std::function<platform::ProfileFile(const QString& path)>;
+std::vector<ClipartNode> ClipartTree(const QString& imagesFolder, const QString& listText, const GalleryReader& read);
 
 // "Images" in the program folder.
 QString ClipartImagesFolder();

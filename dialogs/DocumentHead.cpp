@@ -141,23 +141,26 @@ class HeadReader {
       carry(named ? head_.meta : head_.custom, whole);
       return;
     }
+    // The kind is the tag's HTTP-EQUIV wherever it stands among the words.
     QString kind;
     for (const TokenAttribute& a : attributes) {
+      if (a.name != QLatin1String("HTTP-EQUIV")) continue;
+      const QString upper = Unquote(a.value).toUpper();
+      kind = upper == QLatin1String("AUTHOR")     ? QStringLiteral("author")
+             : upper == QLatin1String("REPLY-TO") ? QStringLiteral("reply")
+                                                  : upper;
+      break;
+    }
+    for (const TokenAttribute& a : attributes) {
+      if (a.name != QLatin1String("CONTENT")) continue;
       const QString value = Unquote(a.value);
-      if (a.name == QLatin1String("HTTP-EQUIV")) {
-        const QString upper = value.toUpper();
-        kind = upper == QLatin1String("AUTHOR")     ? QStringLiteral("author")
-               : upper == QLatin1String("REPLY-TO") ? QStringLiteral("reply")
-                                                    : upper;
-      } else if (a.name == QLatin1String("CONTENT")) {
-        if (kind == QLatin1String("author"))
-          head_.author = value;
-        else if (kind == QLatin1String("reply"))
-          head_.email = value;
-        else if (kind != QLatin1String("GENERATOR"))
-          head_.meta << QStringLiteral("<META HTTP-EQUIV=\"") + kind + QStringLiteral("\" CONTENT=\"") + value +
-                            QStringLiteral("\">");
-      }
+      if (kind == QLatin1String("author"))
+        head_.author = value;
+      else if (kind == QLatin1String("reply"))
+        head_.email = value;
+      else if (kind != QLatin1String("GENERATOR"))
+        head_.meta << QStringLiteral("<META HTTP-EQUIV=\"") + kind + QStringLiteral("\" CONTENT=\"") + value +
+                          QStringLiteral("\">");
     }
   }
 

@@ -59,6 +59,8 @@ class ElementDialog : public QDialog {
   void Form_Unload();
   void cmdOK_Click();
   void cmdCancel_Click();
+  // Escape: Cancel.
+  void reject() override;
 
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdCancel = nullptr;
@@ -109,7 +111,6 @@ class ElementDialog : public QDialog {
   // Puts OK and Cancel in a row at the bottom right of `layout`'s owner.
   QLayout* buttonRow();
 
-  void reject() override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
