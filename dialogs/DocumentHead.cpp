@@ -40,18 +40,22 @@ class HeadReader {
       return i;
     }();
     const QStringView first = text_.left(lineEnd);
-    if (first.contains(u"!DOCTYPE", Qt::CaseInsensitive)) head_.docType = first.toString();
+    // The declaration box takes that line whole, so the walk starts after it.
+    qsizetype start = 0;
+    if (first.contains(u"!DOCTYPE", Qt::CaseInsensitive)) {
+      head_.docType = first.toString();
+      start = lineEnd;
+    }
 
     const BodyTag body = findBody(text_);
     carry_ = body.found();
     limit_ = carry_ ? body.start : text_.size();
-    walk();
+    walk(std::min(start, limit_));
     if (carry_) readBody(text_.mid(body.start + 1, body.end - body.start - 1).toString());
   }
 
  private:
-  void walk() {
-    qsizetype pos = 0;
+  void walk(qsizetype pos) {
     while (pos < limit_) {
       const qsizetype open = text_.indexOf(u'<', pos);
       if (open < 0 || open >= limit_) {
@@ -73,6 +77,15 @@ class HeadReader {
     if (carry_) list << item;
   }
 
+  // A comment or a STYLE or SCRIPT element; one left open runs to the body
+  // tag, less the blank lines in front of it, which the head text writes.
+  void carryWhole(qsizetype from, qsizetype to) {
+    QStringView item = text_.mid(from, to - from);
+    if (to == limit_)
+      while (!item.isEmpty() && item.back().isSpace()) item.chop(1);
+    carry(head_.custom, item.toString());
+  }
+
   // The end of the first `close` (any case) after `from` and the ">" after
   // it, or the limit.
   qsizetype through(qsizetype from, QStringView close) const {
@@ -87,7 +100,7 @@ class HeadReader {
     if (text_.mid(open, 4) == u"<!--") {
       const qsizetype close = text_.indexOf(u"-->", open + 4);
       const qsizetype stop = close >= 0 && close + 3 <= limit_ ? close + 3 : limit_;
-      carry(head_.custom, text_.mid(open, stop - open).toString());
+      carryWhole(open, stop);
       return stop;
     }
     const qsizetype gt = text_.indexOf(u'>', open);
@@ -110,7 +123,7 @@ class HeadReader {
     }
     if (name == QLatin1String("STYLE") || name == QLatin1String("SCRIPT")) {
       const qsizetype end = through(gt + 1, QStringLiteral("</") + name);
-      carry(head_.custom, text_.mid(open, end - open).toString());
+      carryWhole(open, end);
       return end;
     }
     carry(head_.custom, whole);
@@ -186,8 +199,9 @@ class HeadReader {
       }
       if (!known) extra << a.text;
     }
-    // Whatever stopped the reading stays as it was written.
-    const QString rest = words.mid(stop).join(QLatin1Char(' ')).trimmed();
+    // Whatever stopped the reading stays as it was written, blanks and all,
+    // so that it stops the reading there again.
+    const QString rest = words.mid(stop).join(QLatin1Char(' '));
     if (!rest.isEmpty()) extra << rest;
     head_.bodyExtra = extra.join(QLatin1Char(' '));
   }

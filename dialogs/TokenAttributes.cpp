@@ -17,8 +17,9 @@ struct WordReader {
   const QString& flagWord;
   bool textArea;
   qsizetype i = 0;
+  bool bracketEnds = true;  // in the token file "]" closes the list; in a tag it is a word
 
-  bool atEnd() const { return i >= lines.size() || lines[i] == QLatin1String("]"); }
+  bool atEnd() const { return i >= lines.size() || (bracketEnds && lines[i] == QLatin1String("]")); }
 
   // Reads the list; the text area's bare words go to `content`.
   void read(QList<TokenAttribute>& out, QStringList* content) {
@@ -65,7 +66,7 @@ const TokenAttribute* TokenAttributes::find(const QString& name) const {
 
 QList<TokenAttribute> ReadAttributeWords(const QStringList& words, const QString& flagWord, qsizetype* stop) {
   QList<TokenAttribute> out;
-  WordReader reader{words, flagWord, false};
+  WordReader reader{words, flagWord, false, 0, false};
   reader.read(out, nullptr);
   if (stop) *stop = reader.i;
   return out;

@@ -43,7 +43,8 @@ struct TokenAttributes {
 // The attributes of the first element under `rule` in a token file's text.
 TokenAttributes ReadTokenAttributes(QStringView tokenText, const AttributeRule& rule);
 
-// The attribute words of one tag (its words after the first), read as above;
+// The attribute words of one tag (its words after the first, cut at its
+// blanks), read as above, except that "]" is a word like any other there;
 // `*stop`, when given, gets the index of the word that ended the list (the
 // count of words when none did).
 QList<TokenAttribute> ReadAttributeWords(const QStringList& words, const QString& flagWord, qsizetype* stop = nullptr);
