@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,6 +55,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption) {
   auto* w = new QGroupBox(caption, parent);
   w->setObjectName(QLatin1String(name));
+  return w;
+}
+
+QLabel* label(QWidget* parent, const QString& caption, QWidget* buddy) {
+  auto* w = new QLabel(caption, parent);
+  w->setBuddy(buddy);
   return w;
 }
 

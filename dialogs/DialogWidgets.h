@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,6 +26,8 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption);
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption);
+// A caption whose "&" key goes to `buddy`.
+QLabel* label(QWidget* parent, const QString& caption, QWidget* buddy);
 
 // Sets a combo box's text whether or not the list holds it.
 void setComboText(QComboBox* box, const QString& text);

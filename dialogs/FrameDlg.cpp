@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,7 +35,7 @@ FrameDlg::FrameDlg(TessarinApp& app, richtext::RichTextBox* target)
   source->addWidget(txtSource);
   source->addWidget(cmdBrowse);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Frame &Source:"), source);
+  form->addRow(label(this, QStringLiteral("Frame &Source:"), txtSource), source);
   form->addRow(QStringLiteral("Frame &Name:"), txtName);
   form->addRow(QStringLiteral("Margin &Width:"), cboMarginWidth);
   form->addRow(QStringLiteral("Margin &Height:"), cboMarginHeight);

@@ -29,7 +29,7 @@ FrameSet::FrameSet(TessarinApp& app, richtext::RichTextBox* target)
   grid->addWidget(txtRows, 1, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addWidget(new QLabel(QStringLiteral("Other &Options:"), this));
+  layout->addWidget(label(this, QStringLiteral("Other &Options:"), txtOther));
   layout->addWidget(txtOther);
   layout->addLayout(buttonRow());
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -63,7 +63,7 @@ ImageDlg::ImageDlg(TessarinApp& app, richtext::RichTextBox* target) : ElementDia
   file->addWidget(txtFilename);
   file->addWidget(cmdBrowse);
   auto* localForm = new QFormLayout;
-  localForm->addRow(QStringLiteral("Image &Filename:"), file);
+  localForm->addRow(label(local, QStringLiteral("Image &Filename:"), txtFilename), file);
   localForm->addRow(QStringLiteral("&Alternate Text:"), txtAlt);
   localForm->addRow(QStringLiteral("Text A&lignment:"), cboAlign);
   localForm->addRow(chkIsMap);

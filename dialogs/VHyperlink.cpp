@@ -44,6 +44,7 @@ QString href(const QString& address) { return QStringLiteral("A HREF=\"") + addr
 VHyperlink::VHyperlink(TessarinApp& app, richtext::RichTextBox* target) : ElementDialog(app, linkSpec(), target) {
   TabStrip1 = new QTabWidget(this);
   TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+  TabStrip1->setMinimumWidth(520);
 
   auto* location = new QWidget;
   optDisk = option(location, QStringLiteral("optDisk"), QStringLiteral("&Disk File"));
@@ -59,7 +60,9 @@ VHyperlink::VHyperlink(TessarinApp& app, richtext::RichTextBox* target) : Elemen
   lstHistory->setObjectName(QStringLiteral("lstHistory"));
   fraBrowser = new QWidget(location);
   fraBrowser->setObjectName(QStringLiteral("fraBrowser"));
-  fraBrowser->setMinimumSize(460, 260);
+  // The browser takes the list's place at the list's size.
+  lstHistory->setFixedHeight(260);
+  fraBrowser->setFixedHeight(260);
   fraBrowser->hide();
   new QVBoxLayout(fraBrowser);
   fraBrowser->layout()->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The element dialogs the way a user meets them: opens a page with a picture
+# beside it in the real program on a virtual display with fresh folders,
+# inserts the picture with the image dialog (Ctrl+M, its path, Enter), an
+# input field with Format > Form > Input, then edits the field again with
+# Edit Selected Tag, and saves.  The file must hold the picture with its real
+# size and one input field with the changed value.  Keeps screenshots of the
+# dialogs.  Exit 77 (skipped) when no display server can be started or
+# xdotool is missing.
+set -uo pipefail
+
+program="$1" screenshot="$2" data="$3" artifacts="$4" picture="$5"
+
+. "$(dirname "$0")/e2e_display.sh"
+e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
+
+mkdir -p "$artifacts"
+root="$(mktemp -d)"
+running=""
+cleanup() {
+  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
+  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
+}
+trap cleanup EXIT
+
+export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site/pics"
+chmod 700 "$XDG_RUNTIME_DIR"
+export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
+unset SESSION_MANAGER
+log="$artifacts/tessarin-dialogs.log"
+
+fail() {
+  echo "FAILED: $*"
+  "$screenshot" "$artifacts/tessarin-dialogs-failed.png" >/dev/null 2>&1 || true
+  exit 1
+}
+
+# Starts the program on a page and waits until its frame is up and has the
+# focus.  Whatever a fresh user meets before the frame is handled here.
+start_tessarin() {
+  "$program" "$@" >"$log" 2>&1 &
+  running=$!
+  frame=""
+  for _ in $(seq 1 150); do
+    frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
+    [ -n "$frame" ] && break
+    kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$log"))"
+    sleep 0.2
+  done
+  [ -n "$frame" ] || fail "no frame window appeared"
+  sleep 1.5
+  xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
+  eval "$(xdotool getwindowgeometry --shell "$frame")"
+  xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+  sleep 0.3
+}
+
+# Waits for a window of that title to show, and gives it the focus.
+wait_window() {
+  local id=""
+  for _ in $(seq 1 50); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
+    [ -n "$id" ] && break
+    sleep 0.2
+  done
+  [ -n "$id" ] || fail "the window \"$1\" did not show"
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  sleep 0.5
+}
+
+# Waits until no window of that title shows, and gives the frame the focus
+# back (there is no window manager to do it).
+wait_gone() {
+  for _ in $(seq 1 50); do
+    if ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
+      xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
+      sleep 0.3
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "the window \"$1\" did not close"
+}
+
+page="$root/site/page.htm"
+printf 'Hello\r\n' >"$page"
+cp "$picture" "$root/site/pics/Logo.gif"
+
+start_tessarin "$page"
+xdotool key --delay 50 ctrl+Home
+
+# The picture, from its path on the local tab.
+xdotool key --delay 80 ctrl+m
+wait_window Image
+xdotool type --delay 30 "$root/site/pics/Logo.gif"
+"$screenshot" "$artifacts/tessarin-image-dialog.png" || fail "no screenshot could be taken"
+xdotool key Return
+wait_gone Image
+
+# An input field from the Format menu (Form is the sixth entry from the
+# bottom), its value typed after its name.
+xdotool key --delay 150 alt+r Up Up Up Up Up Up Right i
+wait_window Input
+xdotool key Tab
+xdotool type --delay 40 'two words'
+xdotool key Return
+wait_gone Input
+
+# The caret stands just after the field: Edit Selected Tag opens it again.
+xdotool key --delay 150 alt+r e
+wait_window Input
+"$screenshot" "$artifacts/tessarin-input-dialog.png" || fail "no screenshot could be taken"
+echo "screenshot: $artifacts/tessarin-input-dialog.png"
+xdotool key Tab ctrl+a
+xdotool type --delay 40 'three short words'
+xdotool key Return
+wait_gone Input
+
+xdotool key --delay 80 ctrl+s
+expected_img='<IMG SRC="pics/Logo.gif" ALIGN=None HEIGHT=32 WIDTH=48>'
+expected_input='<INPUT TYPE="TEXT" NAME="" VALUE="three short words" SIZE=, MAXLENGTH=>'
+saved=""
+for _ in $(seq 1 50); do
+  if grep -qF "$expected_input" "$page" 2>/dev/null; then saved=1; break; fi
+  sleep 0.2
+done
+"$screenshot" "$artifacts/tessarin-dialogs.png" || fail "no screenshot could be taken"
+content="$(cat "$page")"
+[ -n "$saved" ] || fail "the edited field was not saved (file holds: $content)"
+grep -qF "$expected_img" "$page" || fail "the picture is not in the file as expected: $content"
+[ "$(grep -o '<INPUT' "$page" | wc -l)" -eq 1 ] || fail "the file does not hold exactly one input field: $content"
+grep -q 'two words' "$page" && fail "the first value is still in the file: $content"
+
+kill -0 "$running" 2>/dev/null || fail "the program ended"
+echo "passed"
