@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +63,12 @@ QLabel* label(QWidget* parent, const QString& caption, QWidget* buddy) {
   auto* w = new QLabel(caption, parent);
   w->setBuddy(buddy);
   return w;
+}
+
+QStringList entries(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
 }
 
 void setComboText(QComboBox* box, const QString& text) {

@@ -11,6 +11,7 @@ class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -28,6 +29,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption);
 // A caption whose "&" key goes to `buddy`.
 QLabel* label(QWidget* parent, const QString& caption, QWidget* buddy);
+
+// The texts of a list's entries, in order.
+QStringList entries(const QListWidget* list);
 
 // Sets a combo box's text whether or not the list holds it.
 void setComboText(QComboBox* box, const QString& text);

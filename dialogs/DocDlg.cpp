@@ -22,13 +22,9 @@ using namespace DialogWidgets;
 namespace {
 
 ElementDialogSpec documentSpec() {
-  ElementDialogSpec s;
-  s.name = QStringLiteral("DocDlg");
-  s.caption = QStringLiteral("Document");
-  s.events = QStringLiteral("DL_DOCUMENT");
+  ElementDialogSpec s = ElementDialogSpec::make("DocDlg", "Document", "DL_DOCUMENT", ElementDialogSpec::Source::Document,
+                                                InsertMode::Uncoloured);
   s.placement = ElementDialogSpec::Placement::WindowSystem;
-  s.source = ElementDialogSpec::Source::Document;
-  s.insertMode = InsertMode::Uncoloured;
   return s;
 }
 
@@ -41,12 +37,6 @@ const struct {
                  {"Text", DocumentHead::Text},
                  {"Unvisited Hyperlink", DocumentHead::Link},
                  {"Visited Hyperlink", DocumentHead::VisitedLink}};
-
-QStringList items(const QListWidget* list) {
-  QStringList out;
-  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-  return out;
-}
 
 }  // namespace
 
@@ -161,8 +151,8 @@ DocumentHead DocDlg::fields() const {
   h.title = txtTitle->text();
   h.author = txtAuthor->text();
   h.email = txtEmail->text();
-  h.meta = items(lstMeta);
-  h.custom = items(lstCustom);
+  h.meta = entries(lstMeta);
+  h.custom = entries(lstCustom);
   h.useBackground = chkBackground->isChecked();
   h.background = txtBackground->text();
   h.colours = colours_;

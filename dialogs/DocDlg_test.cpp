@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "dialogs/ColourPreview.h"
+#include "dialogs/DialogWidgets.h"
 #include "dialogs/DocDlg.h"
 #include "editor/EditorTesting.h"
 #include "editor/TagTestWindow.h"
@@ -17,6 +18,8 @@
 void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
+
+using DialogWidgets::entries;
 
 const QString kData = QStringLiteral(TESSARIN_TESTDATA "/doc/");
 
@@ -30,11 +33,6 @@ class DocDlgTest : public ::testing::Test {
   void open(std::function<void(DocDlg&)> driver) {
     ui.expectModal(QStringLiteral("DocDlg"), [driver](QWidget& w) { driver(static_cast<DocDlg&>(w)); });
     DocDlg::showFor(app);
-  }
-  static QStringList entries(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
   }
 
   FreshFolders folders;

@@ -14,6 +14,18 @@
 #include "platform/richtext/RichTextBox.h"
 #include "script/ScriptEvents.h"
 
+ElementDialogSpec ElementDialogSpec::make(const char* name, const char* caption, const char* events, Source source,
+                                          InsertMode mode, const char* element) {
+  ElementDialogSpec s;
+  s.name = QLatin1String(name);
+  s.caption = QLatin1String(caption);
+  s.events = QLatin1String(events);
+  s.source = source;
+  s.insertMode = mode;
+  s.element = QLatin1String(element);
+  return s;
+}
+
 ElementDialog::ElementDialog(TessarinApp& app, ElementDialogSpec spec, richtext::RichTextBox* target,
                              QWidget* parent)
     : QDialog(parent ? parent : app.frameWindow()),

@@ -42,6 +42,10 @@ struct ElementDialogSpec {
   // The paired element whose opening tag alone is written back when it alone
   // is selected; empty when the dialog always writes its whole element.
   QString element;
+
+  // A row with the rest at its defaults.
+  static ElementDialogSpec make(const char* name, const char* caption, const char* events, Source source,
+                                InsertMode mode, const char* element = "");
 };
 
 class ElementDialog : public QDialog {

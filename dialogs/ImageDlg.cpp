@@ -29,13 +29,7 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole + 1;
 
 ElementDialogSpec imageSpec() {
-  ElementDialogSpec s;
-  s.name = QStringLiteral("ImageDlg");
-  s.caption = QStringLiteral("Image");
-  s.events = QStringLiteral("DL_IMAGE");
-  s.source = ElementDialogSpec::Source::None;
-  s.insertMode = InsertMode::Coloured;
-  return s;
+  return ElementDialogSpec::make("ImageDlg", "Image", "DL_IMAGE", ElementDialogSpec::Source::None, InsertMode::Coloured);
 }
 
 QStringList alignments() {

@@ -37,9 +37,11 @@ QStringList ProjectLinkEntries(const platform::ProfileFile& project) {
     const QString folder = folderPath(project.value(section, QStringLiteral("Folder"), QString(), kBuffer));
     const int items = count(project, section, "NumItems");
     for (int j = 1; j <= items && walked < kMaxEntries; ++j, ++walked) {
-      const QString file = project.value(section, QStringLiteral("File%1").arg(j), QString(), kBuffer);
-      if (file.isEmpty()) continue;
-      entries << base + folder + platform::fileNamePart(file);
+      // An item without a file (or whose path names a folder) has no page.
+      const QString name =
+          platform::fileNamePart(project.value(section, QStringLiteral("File%1").arg(j), QString(), kBuffer));
+      if (name.isEmpty()) continue;
+      entries << base + folder + name;
     }
   }
   return entries;

@@ -1,7 +1,7 @@
 #pragma once
 // The items of a site project file (*.tnp) as the hyperlink dialog lists
 // them: the site's base address, the folder's web path and the item's file
-// name, one address an item.  Items without a file are left out.
+// name, one address an item.  Items without a file name are left out.
 
 #include <QDateTime>
 #include <QString>

@@ -11,15 +11,11 @@ QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 
 ElementDialogSpec spec(const char* name, const char* caption, const char* events, const char* head,
                        const char* flagWord, InsertMode mode, const char* element) {
-  ElementDialogSpec s;
-  s.name = QLatin1String(name);
-  s.caption = QLatin1String(caption);
-  s.events = QLatin1String(events);
+  using Source = ElementDialogSpec::Source;
+  ElementDialogSpec s = ElementDialogSpec::make(name, caption, events, *head ? Source::Selection : Source::None, mode,
+                                                element);
   s.attributes.head = QLatin1String(head);
   s.attributes.flagWord = QLatin1String(flagWord);
-  s.insertMode = mode;
-  s.element = QLatin1String(element);
-  if (!*head) s.source = ElementDialogSpec::Source::None;
   return s;
 }
 

@@ -27,14 +27,8 @@ using namespace DialogWidgets;
 namespace {
 
 ElementDialogSpec linkSpec() {
-  ElementDialogSpec s;
-  s.name = QStringLiteral("VHyperlink");
-  s.caption = QStringLiteral("Hyperlink");
-  s.events = QStringLiteral("DL_LINK");
-  s.source = ElementDialogSpec::Source::None;
-  s.insertMode = InsertMode::TagRoutines;
-  s.element = QStringLiteral("A");
-  return s;
+  return ElementDialogSpec::make("VHyperlink", "Hyperlink", "DL_LINK", ElementDialogSpec::Source::None,
+                                 InsertMode::TagRoutines, "A");
 }
 
 QString href(const QString& address) { return QStringLiteral("A HREF=\"") + address + QLatin1Char('"'); }
@@ -285,9 +279,7 @@ std::optional<QString> VHyperlink::tagText() {
           ui.msgBox(QStringLiteral("You must enter a URL before you can click OK."));
           return std::nullopt;
         }
-        QStringList entries;
-        for (int i = 0; i < lstHistory->count(); ++i) entries << lstHistory->item(i)->text();
-        UrlHistory::write(UrlHistory::path(), entries, url);
+        UrlHistory::write(UrlHistory::path(), entries(lstHistory), url);
         return href(url + txtRemoteTarget->text());
       }
     case ProjectTab: {

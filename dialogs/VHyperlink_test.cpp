@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogs/DialogWidgets.h"
 #include "dialogs/ProjectLinks.h"
 #include "dialogs/UrlHistory.h"
 #include "dialogs/VHyperlink.h"
@@ -24,6 +25,8 @@
 void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
+
+using DialogWidgets::entries;
 
 const QString kData = QStringLiteral(TESSARIN_TESTDATA);
 
@@ -41,11 +44,6 @@ class VHyperlinkTest : public ::testing::Test {
   }
   QString text() const { return window->box->Text(); }
   QString cell(EventCell c) const { return app.scriptState.variables.eventCellText(c); }
-  static QStringList entries(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-  }
 
   FreshFolders folders;
   FakeTessarinApp app;
