@@ -5,6 +5,8 @@
 
 #include "app/EditorSeams.h"
 #include "app/ProgramStartupHost.h"
+#include "app/ScriptingSeams.h"
+#include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
 #include "platform/webengine/WebEngineBrowser.h"
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
   Application app(commandLine);
   ConnectEditor(app);
+  ConnectWindows(app);
+  ConnectScripting(app);
   platform::WebEngineBrowser::install();
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);

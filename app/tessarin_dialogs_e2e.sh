@@ -12,22 +12,11 @@ set -uo pipefail
 program="$1" screenshot="$2" data="$3" artifacts="$4" picture="$5"
 
 . "$(dirname "$0")/e2e_display.sh"
-e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
+e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
 
 mkdir -p "$artifacts"
-root="$(mktemp -d)"
-running=""
-cleanup() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
-
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site/pics"
-chmod 700 "$XDG_RUNTIME_DIR"
-export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-unset SESSION_MANAGER
+e2e_fresh_folders "$data"
+mkdir -p "$root/site/pics"
 log="$artifacts/tessarin-dialogs.log"
 
 fail() {
@@ -41,6 +30,7 @@ fail() {
 start_tessarin() {
   "$program" "$@" >"$log" 2>&1 &
   running=$!
+  e2e_pass_first_run_setup "$running"
   frame=""
   for _ in $(seq 1 150); do
     frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
