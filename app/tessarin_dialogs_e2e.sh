@@ -25,52 +25,48 @@ fail() {
   exit 1
 }
 
+# Tests for the waits below.
+frame_shown() {
+  frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
+  [ -n "$frame" ]
+}
+window_shown() {
+  window="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
+  [ -n "$window" ]
+}
+window_gone() { ! window_shown "$1"; }
+
 # Starts the program on a page and waits until its frame is up and has the
 # focus.  Whatever a fresh user meets before the frame is handled here.
 start_tessarin() {
   "$program" "$@" >"$log" 2>&1 &
   running=$!
   e2e_pass_first_run_setup "$running"
-  frame=""
-  for _ in $(seq 1 150); do
-    frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
-    [ -n "$frame" ] && break
-    kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$log"))"
-    sleep 0.2
-  done
-  [ -n "$frame" ] || fail "no frame window appeared"
+  e2e_wait_for "$running" 30 "the frame" frame_shown
   sleep 1.5
-  xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
+  focus_frame
   eval "$(xdotool getwindowgeometry --shell "$frame")"
   xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
   sleep 0.3
 }
 
+# There is no window manager to give the focus back when a dialog closes.
+focus_frame() {
+  xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
+  sleep 0.3
+}
+
 # Waits for a window of that title to show, and gives it the focus.
 wait_window() {
-  local id=""
-  for _ in $(seq 1 50); do
-    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
-    [ -n "$id" ] && break
-    sleep 0.2
-  done
-  [ -n "$id" ] || fail "the window \"$1\" did not show"
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  e2e_wait_for "$running" 10 "the window \"$1\"" window_shown "$1"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 0.5
 }
 
-# Waits until no window of that title shows, and gives the frame the focus
-# back (there is no window manager to do it).
+# Waits until no window of that title shows, and focuses the frame again.
 wait_gone() {
-  for _ in $(seq 1 50); do
-    if ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
-      xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
-      sleep 0.3
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "the window \"$1\" did not close"
+  e2e_wait_for "$running" 10 "the closing of \"$1\"" window_gone "$1"
+  focus_frame
 }
 
 page="$root/site/page.htm"
