@@ -5,7 +5,8 @@
 # screenshot, exits 1) and `member` (one call through $call, its output in
 # $out), and `start_by_call` (the first call, which starts the program).  The
 # programs of the session are ended when the script exits.
-# Needs $artifacts, $screenshot and $call.
+# Needs $artifacts, $screenshot, $call and $data, and e2e_display.sh sourced
+# before (the first start passes the first-run set-up and the tip of the day).
 e2e_session() {
   e2e_name="$1"
   mkdir -p "$artifacts"
@@ -17,7 +18,7 @@ e2e_session() {
   chmod 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Tessarin 97"
   export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
   unset SESSION_MANAGER
-  trap e2e_cleanup EXIT
+  trap e2e_session_end EXIT
   out=""
 }
 
@@ -28,7 +29,7 @@ ours() {
   done
 }
 
-e2e_cleanup() {
+e2e_session_end() {
   local p
   for p in $(ours); do kill "$p" 2>/dev/null; done
   if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
@@ -48,10 +49,22 @@ member() {
   echo "$1 ${2:-} -> $out" >>"$log"
 }
 
-# Starting the program and waiting for its frame is the first call itself
-# (the client waits until the frame has loaded).
+# Starting the program and waiting for its frame is the first call itself.
+# A fresh user's first start runs the set-up and then shows the tip of the
+# day, which the user switches off and closes while the call waits.
 start_by_call() {
-  member "$@"
+  member "$@" &
+  local calling=$! started=""
+  for _ in $(seq 1 300); do
+    started="$(ours | head -n1)"
+    [ -n "$started" ] && break
+    kill -0 "$calling" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$started" ] || fail "the first call started no program ($(tail -n 3 "$log"))"
+  e2e_pass_first_run_setup "$started"
+  e2e_dismiss_tip_of_day "$started" off
+  wait "$calling" || exit 1
   grep -q '^started$' "$log" || fail "the first call did not start the program"
   [ -n "$(ours)" ] || fail "no program runs after the first call"
 }

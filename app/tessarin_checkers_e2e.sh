@@ -45,6 +45,8 @@ frame=""
 start_tessarin() {
   "$program" "$@" >>"$log" 2>&1 &
   running=$!
+  # A fresh user meets the first-run set-up first (later starts pass at once).
+  e2e_pass_first_run_setup "$running"
   frame=""
   for _ in $(seq 1 150); do
     frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"

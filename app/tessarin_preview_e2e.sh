@@ -49,6 +49,8 @@ window_named() {
 start_tessarin() {
   "$program" "$@" >"$log" 2>&1 &
   running=$!
+  # A fresh user meets the first-run set-up first (later starts pass at once).
+  e2e_pass_first_run_setup "$running"
   frame="$(window_named '^Marlowen Tessarin 97')"
   [ -n "$frame" ] || fail "no frame window appeared"
   sleep 1.5

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A web project built in the project window of the real program, on a virtual
 # display with fresh folders.  An automation client shows the window
-# (CreateProjectDoc); synthetic keys make a folder and a web page in it, give
+# (CreateProjectDoc), which starts the program for a fresh user (set-up, tip
+# of the day); synthetic keys make a folder and a web page in it, give
 # the page a target in its Properties and the project a name and base URL,
 # copy the page's HTML shortcut, and drag the page onto a new code editor,
 # which is saved.  Closing the window saves the project through the frame's
@@ -13,7 +14,7 @@ set -uo pipefail
 program="$1" call="$2" screenshot="$3" closewin="$4" data="$5" artifacts="$6"
 
 . "$(dirname "$0")/e2e_display.sh"
-e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
+e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
 
 . "$(dirname "$0")/e2e_session.sh"
 e2e_session project
@@ -40,12 +41,6 @@ keys() {
   done
 }
 
-# The shipped program folder, no tip of the day.
-prog="$XDG_DATA_HOME/Tessarin 97"
-mkdir -p "$prog"
-cp -r "$data/." "$prog/"
-store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Marlowen Software\\Tessarin 97\\CurrentVersion\\General]\r\n"ShowTips"="0"\r\n' >"$store"
 
 target="$root/site/about.htm"
 printf '<P>About us</P>\r\n' >"$target"

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/ProjectFileMembers.h"
 #include "frame/Startup.h"
@@ -16,6 +17,7 @@
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/TessarinApp.h"
 #include "script/ScriptContext.h"
+#include "script/ScriptWindowHolder.h"
 
 class Application;
 class Tessarin;
@@ -28,10 +30,15 @@ class ApplicationScriptHost : public ScriptHost {
   ~ApplicationScriptHost() override;
   ScriptTextBox* activeEditBox() override;
   std::optional<ScriptFlow> runCommand(ScriptCommand& command) override;
+  // The one script window, `Execution`.
+  void showScriptWindow() override;
+  ScriptWindow* scriptWindow(ScriptContext& context) override { return window_.window(context); }
+  ScriptWindow* existingScriptWindow() override { return window_.existing(); }
 
  private:
   Application& app_;
   std::unique_ptr<ScriptTextBox> box_;
+  ScriptWindowHolder window_;
 };
 
 class Application : public TessarinApp {
@@ -133,6 +140,10 @@ class Application : public TessarinApp {
   std::function<void(bool restore)> previewWindowState;
   // Replaces the immediate end of the program (tests).
   std::function<void()> endProgramNow;
+  // The Script Wizard, modal over `owner`: the script it wrote, or nothing
+  // when it was cancelled.  The user button dialog's Script Wizard button
+  // stays disabled while this is unset.
+  std::function<std::optional<QString>(QWidget* owner)> runScriptWizard;
 
   // Commands of the frame's menus and toolbars that belong to other windows
   // (the Macros dialog, the browser, the collaboration windows, Options...),
