@@ -53,8 +53,9 @@ class ProjectSeams : public ::testing::Test {
   Application app;
   ProjectSession session{app};
   PublicTessarin facade{app};
-  AutomationServer server{[] { return PublicTessarin::Phase::Ready; },
-                          [this](PublicTessarinMembers::Member m, const QStringList& a) { return facade.invoke(m, a); }};
+  AutomationServer server{
+      [] { return PublicTessarin::Phase::Ready; },
+      [this](PublicTessarinMembers::Member m, const QStringList& a) { return facade.invoke(m, a); }};
   QString site = folders.work() + QStringLiteral("/site");
 };
 
@@ -113,9 +114,12 @@ TEST_F(ProjectSeams, ProjectFileObjectsOnTheAutomationSocket) {
   EXPECT_TRUE(bytes(file).contains("Data=/b.htm"));
 
   // Calls the class does not take are refused and run nothing.
-  EXPECT_EQ(request("ProjectFile.OpenProject", {}).error, QStringLiteral("ProjectFile.OpenProject takes 1 arguments, not 0."));
-  EXPECT_EQ(request("ProjectFile.OpenProject", {42}).error, QStringLiteral("The arguments of ProjectFile.OpenProject are texts."));
-  EXPECT_EQ(request("ProjectFile.Delete", {file}).error, QStringLiteral("PublicTessarin has no member ProjectFile.Delete."));
+  EXPECT_EQ(request("ProjectFile.OpenProject", {}).error,
+            QStringLiteral("ProjectFile.OpenProject takes 1 arguments, not 0."));
+  EXPECT_EQ(request("ProjectFile.OpenProject", {42}).error,
+            QStringLiteral("The arguments of ProjectFile.OpenProject are texts."));
+  EXPECT_EQ(request("ProjectFile.Delete", {file}).error,
+            QStringLiteral("PublicTessarin has no member ProjectFile.Delete."));
   AutomationServer starting{[] { return PublicTessarin::Phase::Starting; }, {}};
   starting.setProjectFileClass([](ProjectFileMembers::Member, const QStringList&) {
     ADD_FAILURE() << "ran while starting";

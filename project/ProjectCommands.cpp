@@ -239,7 +239,8 @@ void deleteFolder(projectWindow& w, QTreeWidgetItem* node) {
     }
   }
   for (int i = w.ListView1->rowCount() - 1; i >= 0; --i)
-    if (below.contains(w.ListView1->rowAt(i)->text(projectWindow::colPath))) w.ListView1->removeRow(w.ListView1->rowAt(i));
+    if (below.contains(w.ListView1->rowAt(i)->text(projectWindow::colPath)))
+      w.ListView1->removeRow(w.ListView1->rowAt(i));
   for (int i = w.ListView2->rowCount() - 1; i >= 0; --i) {
     QTreeWidgetItem* row = w.ListView2->rowAt(i);
     if (row != own && below.contains(row->text(projectWindow::colFolderPath))) w.ListView2->removeRow(row);

@@ -172,8 +172,9 @@ TEST_F(Commands, DeletingAFolderTakesEverythingBelowItAndSavesClean) {
   ui.expectMsgBox("All of its subitems will be deleted too!", platform::vbYes);
   ProjectCommands::Delete(w());
   EXPECT_EQ(folderRows(), QStringList{"Webroot|FOLDER3|Other"});
-  EXPECT_EQ(fileRows(), (QStringList{"index.htm|Webroot|TEXT/HTML|1.0|" + page, "draft.htm|Webroot|TEXT/HTML|1.0|NOTSET2",
-                                     "logo.gif|Webroot|IMAGE/GIF|1.0|" + path("logo.gif")}));
+  EXPECT_EQ(fileRows(),
+            (QStringList{"index.htm|Webroot|TEXT/HTML|1.0|" + page, "draft.htm|Webroot|TEXT/HTML|1.0|NOTSET2",
+                         "logo.gif|Webroot|IMAGE/GIF|1.0|" + path("logo.gif")}));
   EXPECT_FALSE(node("FOLDER2"));
   EXPECT_FALSE(node("/deep"));
   EXPECT_EQ(tree().nodeCount(), 6);

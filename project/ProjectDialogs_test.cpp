@@ -105,7 +105,8 @@ TEST_F(ProjectTest, PropertiesOk) {
   const QString missing = path("not-yet.htm");
   const QString used = path("used.htm");
   const QString notSet = QStringLiteral("You have not specified a target for this document.");
-  const QString notFound = QStringLiteral("The target you specified does not exist.  Do you want to target it anyways?");
+  const QString notFound =
+      QStringLiteral("The target you specified does not exist.  Do you want to target it anyways?");
   const QString refused = QStringLiteral("This target is already used by another file of this project.");
   const struct {
     const char* name;

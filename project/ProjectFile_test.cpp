@@ -197,7 +197,8 @@ TEST_F(ProjectTest, AFailedSaveReportsItAndKeepsTheOldFile) {
 
   // A file too big for the process's limit stops the write in the middle.
   ASSERT_TRUE(writeBytes(path("old.ztp"), "[Header]\r\nProjectName=Old\r\n"));
-  for (int i = 0; i < 50; ++i) w().addFile({"page.htm", "Webroot", "TEXT/HTML", "", "", "1.0", "/p" + QString::number(i)}, 23);
+  for (int i = 0; i < 50; ++i)
+    w().addFile({"page.htm", "Webroot", "TEXT/HTML", "", "", "1.0", "/p" + QString::number(i)}, 23);
   struct rlimit limit {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
   const struct rlimit small {1024, limit.rlim_max};

@@ -132,7 +132,9 @@ void ProjectTreeView::clearNodes() {
   clear();
 }
 
-QString ProjectTreeView::key(const QTreeWidgetItem* node) { return node ? node->data(0, KeyRole).toString() : QString(); }
+QString ProjectTreeView::key(const QTreeWidgetItem* node) {
+  return node ? node->data(0, KeyRole).toString() : QString();
+}
 int ProjectTreeView::image(const QTreeWidgetItem* node) { return node ? node->data(0, ImageRole).toInt() : 0; }
 int ProjectTreeView::selectedImage(const QTreeWidgetItem* node) {
   return node ? node->data(0, SelectedImageRole).toInt() : 0;

@@ -148,7 +148,8 @@ void projectWindow::Form_Load() {
 
 void projectWindow::loadSendTo() {
   const QString section = QStringLiteral("SendTo");
-  const ScriptNumbers::Whole count = ScriptNumbers::toWhole(ReadSetting(QString(), section, QStringLiteral("NumApps"), QStringLiteral("0")), 16);
+  const ScriptNumbers::Whole count =
+      ScriptNumbers::toWhole(ReadSetting(QString(), section, QStringLiteral("NumApps"), QStringLiteral("0")), 16);
   if (!count.ok() || count.value == 0) return;
   applistSeparator->setVisible(true);
   for (int i = 1; i <= count.value; ++i) {
