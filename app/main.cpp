@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/EditorSeams.h"
+#include "app/FilterSeams.h"
 #include "app/ProgramStartupHost.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
   Application app(commandLine);
   ConnectEditor(app);
+  ConnectFilters(app);
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);

@@ -66,6 +66,9 @@ class Application : public TessarinApp {
   void MinimizePreview() override {
     if (previewWindowState) previewWindowState(false);
   }
+  void RunTemplate(const QString& path) override {
+    if (runTemplate) runTemplate(path);
+  }
   void EndProgramNow() override {
     if (endProgramNow) endProgramNow();
     else TessarinApp::EndProgramNow();

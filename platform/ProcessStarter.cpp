@@ -1,5 +1,6 @@
 #include "platform/ProcessStarter.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include "platform/Services.h"
@@ -22,6 +23,26 @@ StartResult ProcessStarter::start(const QString& program, const QStringList& arg
   QProcess process;
   process.setProgram(program);
   process.setArguments(arguments);
+  process.setStandardInputFile(QProcess::nullDevice());
+  qint64 pid = 0;
+  if (!process.startDetached(&pid))
+    return failed(QStringLiteral("%1: %2").arg(program, process.errorString()));
+  StartResult r;
+  r.ok = true;
+  r.pid = pid;
+  return r;
+}
+
+StartResult ProcessStarter::startIn(const QString& program, const QStringList& arguments,
+                                    const QString& workingFolder, int /*windowState*/) {
+  if (program.trimmed().isEmpty()) return failed(QStringLiteral("No program to start."));
+  // A folder that is not there would leave the program in ours instead.
+  if (workingFolder.isEmpty() || !QFileInfo(workingFolder).isDir())
+    return failed(QStringLiteral("%1: the folder %2 does not exist.").arg(program, workingFolder));
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(arguments);
+  process.setWorkingDirectory(workingFolder);
   process.setStandardInputFile(QProcess::nullDevice());
   qint64 pid = 0;
   if (!process.startDetached(&pid))

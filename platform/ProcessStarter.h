@@ -13,6 +13,8 @@ class ProcessStarter : public ProgramStarter {
                     int windowState = vbNormalFocus) override;
   StartResult run(const QString& program, const QStringList& arguments) override;
   StartResult openWithDesktop(const QString& pathOrUrl) override;
+  StartResult startIn(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                      int windowState = vbNormalFocus) override;
 
   // The argument handed to the desktop opener for `pathOrUrl`: a relative path
   // that starts with "-" gets "./" in front so that it cannot pass for an

@@ -35,6 +35,10 @@ class ProgramStarter {
   virtual StartResult run(const QString& program, const QStringList& arguments) = 0;
   // Opens a file or address with the desktop's chosen program (xdg-open).
   virtual StartResult openWithDesktop(const QString& pathOrUrl) = 0;
+  // Starts `program` with `arguments` in `workingFolder`; never waits for it.
+  // A starter that cannot choose the folder fails rather than start elsewhere.
+  virtual StartResult startIn(const QString& program, const QStringList& arguments,
+                              const QString& workingFolder, int windowState = vbNormalFocus);
 };
 
 // Splits a command line with the usual quoting rules: blanks separate words,

@@ -41,14 +41,14 @@ platform::StartResult RecordingStarter::answer(const QString& program) const {
 
 platform::StartResult RecordingStarter::start(const QString& program, const QStringList& arguments,
                                               int windowState) {
-  starts_.push_back({QStringLiteral("start"), program, arguments, windowState});
+  starts_.push_back({QStringLiteral("start"), program, arguments, windowState, {}});
   platform::StartResult r = answer(program);
   if (r.ok) r.pid = nextPid_++;
   return r;
 }
 
 platform::StartResult RecordingStarter::run(const QString& program, const QStringList& arguments) {
-  starts_.push_back({QStringLiteral("run"), program, arguments, platform::vbNormalFocus});
+  starts_.push_back({QStringLiteral("run"), program, arguments, platform::vbNormalFocus, {}});
   platform::StartResult r = answer(program);
   if (r.ok) r.pid = exitCodes_.value(program, exitCodes_.value(fileNameOf(program), 0));
   return r;
@@ -56,8 +56,16 @@ platform::StartResult RecordingStarter::run(const QString& program, const QStrin
 
 platform::StartResult RecordingStarter::openWithDesktop(const QString& pathOrUrl) {
   starts_.push_back({QStringLiteral("desktop"), QStringLiteral("xdg-open"), {pathOrUrl},
-                     platform::vbNormalFocus});
+                     platform::vbNormalFocus, {}});
   platform::StartResult r = answer(QStringLiteral("xdg-open"));
+  if (r.ok) r.pid = nextPid_++;
+  return r;
+}
+
+platform::StartResult RecordingStarter::startIn(const QString& program, const QStringList& arguments,
+                                                const QString& workingFolder, int windowState) {
+  starts_.push_back({QStringLiteral("start"), program, arguments, windowState, workingFolder});
+  platform::StartResult r = answer(program);
   if (r.ok) r.pid = nextPid_++;
   return r;
 }

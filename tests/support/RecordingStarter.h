@@ -17,6 +17,7 @@ class RecordingStarter : public platform::ProgramStarter {
     QString program;
     QStringList arguments;
     int windowState = platform::vbNormalFocus;
+    QString workingFolder;  // startIn only
   };
 
   RecordingStarter();
@@ -39,6 +40,9 @@ class RecordingStarter : public platform::ProgramStarter {
   platform::StartResult run(const QString& program, const QStringList& arguments) override;
   // Recorded as a start of "xdg-open" with the one argument.
   platform::StartResult openWithDesktop(const QString& pathOrUrl) override;
+  // Recorded as a "start" with its working folder.
+  platform::StartResult startIn(const QString& program, const QStringList& arguments,
+                                const QString& workingFolder, int windowState) override;
 
  private:
   platform::StartResult answer(const QString& program) const;
