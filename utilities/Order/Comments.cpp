@@ -54,6 +54,7 @@ Comments::Comments(OrderRecord& record, QWidget* parent)
   chkQuote->setObjectName(QStringLiteral("chkQuote"));
   body()->addWidget(chkRecommend);
   body()->addWidget(chkQuote);
+  fieldsFirst(comHear, chkQuote);
   setFixedWidth(440);
 }
 

@@ -40,6 +40,7 @@ Step1::Step1(OrderRecord& record, QWidget* parent)
   phones->addRow(QStringLiteral("Work Phone:"), txtWorkPhone);
   body()->addLayout(phones);
   text(QStringLiteral("When you have completed this form, click OK to return to the main screen."));
+  fieldsFirst(txtName, txtWorkPhone);
   setFixedWidth(420);
 }
 

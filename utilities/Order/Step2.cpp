@@ -26,6 +26,7 @@ Step2::Step2(OrderRecord& record, QWidget* parent)
   chkPUp->setChecked(true);
   body()->addWidget(chkUpdate);
   body()->addWidget(chkPUp);
+  fieldsFirst(txtEmail, chkPUp);
   setFixedWidth(420);
 }
 

@@ -36,6 +36,7 @@ Step3::Step3(OrderRecord& record, QWidget* parent)
   specialRow->addWidget(special, 1);
   body()->addLayout(specialRow);
   connect(txtNum, &QLineEdit::textChanged, this, &Step3::txtNum_Change);
+  fieldsFirst(txtNum, chkSpecial);
   setFixedWidth(420);
 }
 

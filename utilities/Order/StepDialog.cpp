@@ -40,6 +40,13 @@ QLabel* StepDialog::text(const QString& caption) {
   return l;
 }
 
+void StepDialog::fieldsFirst(QWidget* first, QWidget* last) {
+  // The buttons were made before the boxes, so they would come first.
+  setTabOrder(last, cmdOK);
+  setTabOrder(cmdOK, cmdCancel);
+  first->setFocus();
+}
+
 void StepDialog::cmdOK_Click() {
   if (store()) accept();
 }

@@ -30,6 +30,8 @@ class StepDialog : public QDialog {
   virtual bool store() = 0;
   QVBoxLayout* body() const { return body_; }
   QLabel* text(const QString& caption);
+  // The boxes first, then OK and Cancel, the first box holding the focus.
+  void fieldsFirst(QWidget* first, QWidget* last);
   void showEvent(QShowEvent* event) override;
 
   OrderRecord& record_;

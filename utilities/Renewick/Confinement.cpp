@@ -1,8 +1,10 @@
 #include "utilities/Renewick/Confinement.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,20 +24,38 @@ bool isDeviceName(const QString& part) {
   return false;
 }
 
+QString joined(const QString& folder, const QString& name) {
+  return folder == QLatin1String("/") ? folder + name : folder + QLatin1Char('/') + name;
+}
+
 // The path with its existing part resolved to its real place and the rest,
 // which does not exist yet, appended by its text.
-QString resolved(const QString& path) {
+QString resolved(const QString& path, QHash<QString, QString>* folders) {
   QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
   QStringList rest;
+  // A file that is no link lies where its folder really is.
+  struct stat st {};
+  if (::lstat(QFile::encodeName(existing).constData(), &st) == 0 && !S_ISLNK(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0) {
+      rest << existing.mid(slash + 1);
+      existing = existing.left(slash);
+    }
+  }
   while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
     const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) break;
     rest.prepend(existing.mid(slash + 1));
     existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
   }
-  QString real = QFileInfo(existing).canonicalFilePath();
-  if (real.isEmpty()) real = existing;
-  for (const QString& r : rest) real = real == QLatin1String("/") ? real + r : real + QLatin1Char('/') + r;
+  QString real;
+  if (folders) real = folders->value(existing);
+  if (real.isEmpty()) {
+    real = QFileInfo(existing).canonicalFilePath();
+    if (real.isEmpty()) real = existing;
+    if (folders) folders->insert(existing, real);
+  }
+  for (const QString& r : rest) real = joined(real, r);
   return real;
 }
 
@@ -77,9 +97,9 @@ std::optional<QString> Confinement::installFolder(const QString& programFolder, 
   return below(QDir::cleanPath(programFolder), rest, true);
 }
 
-bool Confinement::staysWithin(const QString& base, const QString& path) {
-  const QString b = resolved(base);
-  const QString p = resolved(path);
+bool Confinement::staysWithin(const QString& base, const QString& path, QHash<QString, QString>* folders) {
+  const QString b = resolved(base, folders);
+  const QString p = resolved(path, folders);
   if (p == b) return true;
   return p.startsWith(b == QLatin1String("/") ? b : b + QLatin1Char('/'));
 }

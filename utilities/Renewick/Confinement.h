@@ -6,6 +6,7 @@
 // parts that exist are resolved, and its settings stay below the suite's own
 // key.  Each check gives the reason for a refusal, or nothing.
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -27,8 +28,10 @@ class Confinement {
   static std::optional<QString> installFolder(const QString& programFolder, const QString& installTo);
 
   // True when `path`, with the symbolic links of its existing parts resolved,
-  // still lies in `base` (resolved the same way).
-  static bool staysWithin(const QString& base, const QString& path);
+  // still lies in `base` (resolved the same way).  `folders`, when given,
+  // remembers where the existing folders really are, for callers that judge
+  // many paths in a few folders while nothing moves them.
+  static bool staysWithin(const QString& base, const QString& path, QHash<QString, QString>* folders = nullptr);
 
   // Why a settings key a package writes is refused: outside the suite's key
   // "Software\Marlowen Software\Tessarin 97\", or holding "..".

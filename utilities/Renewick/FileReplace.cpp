@@ -16,15 +16,25 @@ namespace {
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
-// Makes a temporary file beside `target`, lets `fill` write it, and renames it
-// over the target.  On any failure the temporary file is removed.
+// Lets `fill` write the target's new contents.  A target that exists is
+// written as a temporary file beside it that is renamed over it; a new one
+// is made under its own name, never over a file that appeared meanwhile.
+// On any failure what was written is removed.
 bool replace(const QString& target, mode_t mode, QString* error, const std::function<bool(QFile&, QString*)>& fill) {
-  QByteArray name = QFile::encodeName(target) + ".renewick-XXXXXX";
-  const int fd = ::mkstemp(name.data());
+  const QByteArray final = QFile::encodeName(target);
+  struct stat st {};
+  const bool fresh = ::lstat(final.constData(), &st) != 0 && errno == ENOENT;
+  QByteArray name = fresh ? final : final + ".renewick-XXXXXX";
+  int fd = fresh ? ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777) : -1;
+  if (fd < 0) {
+    name = final + ".renewick-XXXXXX";
+    fd = ::mkstemp(name.data());
+  }
   if (fd < 0) {
     if (error) *error = systemError();
     return false;
   }
+  const bool inPlace = name == final;
   ::fchmod(fd, mode & 0777);
   QFile out;
   bool ok = out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
@@ -38,7 +48,7 @@ bool replace(const QString& target, mode_t mode, QString* error, const std::func
     ok = false;
   }
   out.close();
-  if (ok && ::rename(name.constData(), QFile::encodeName(target).constData()) != 0) {
+  if (ok && !inPlace && ::rename(name.constData(), final.constData()) != 0) {
     if (error) *error = systemError();
     ok = false;
   }
@@ -46,9 +56,9 @@ bool replace(const QString& target, mode_t mode, QString* error, const std::func
   return ok;
 }
 
-mode_t modeOf(const QString& path) {
+mode_t modeOf(QFile& open) {
   struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return 0644;
+  if (::fstat(open.handle(), &st) != 0) return 0644;
   return st.st_mode;
 }
 
@@ -60,8 +70,9 @@ bool FileReplace::copy(const QString& source, const QString& target, QString* er
     if (error) *error = in.errorString();
     return false;
   }
-  return replace(target, modeOf(source), error, [&](QFile& out, QString* why) {
-    QByteArray block(256 * 1024, Qt::Uninitialized);
+  return replace(target, modeOf(in), error, [&](QFile& out, QString* why) {
+    // One block serves every copy: small files are the rule.
+    static thread_local QByteArray block(64 * 1024, Qt::Uninitialized);
     for (;;) {
       const qint64 got = in.read(block.data(), block.size());
       if (got < 0) {
@@ -83,5 +94,5 @@ bool FileReplace::expand(const QString& source, const QString& target, QString* 
     if (error) *error = in.errorString();
     return false;
   }
-  return replace(target, modeOf(source), error, [&](QFile& out, QString* why) { return szdd::expand(in, out, why); });
+  return replace(target, modeOf(in), error, [&](QFile& out, QString* why) { return szdd::expand(in, out, why); });
 }

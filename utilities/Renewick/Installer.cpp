@@ -39,6 +39,10 @@ QString shownWord(const QString& word) {
 
 Installer::Installer(const InstallPlan& plan) : plan_(plan) { prepare(); }
 
+bool Installer::within(const QString& base, const QString& path) const {
+  return Confinement::staysWithin(base, path, &folders_);
+}
+
 QString Installer::refused(const PlannedEntry& e, const QString& reason) const {
   return QStringLiteral("The file ") + e.src + QStringLiteral(" was refused: ") + reason +
          QStringLiteral(".  Will continue with installation.");
@@ -48,7 +52,7 @@ QString Installer::sourceProblem(const PlannedEntry& e) const {
   if (!e.refusal.isEmpty()) return refused(e, e.refusal);
   if (!FileExists(e.sourcePath))
     return QStringLiteral("The file ") + e.src + QStringLiteral(" was not found in the installation path.");
-  if (!Confinement::staysWithin(plan_.packageFolder, e.sourcePath))
+  if (!within(plan_.packageFolder, e.sourcePath))
     return refused(e, QStringLiteral("its source lies outside the package folder"));
   if (nodeOf(e.sourcePath, true) != Node::Regular) return refused(e, QStringLiteral("its source is not a regular file"));
   return {};
@@ -155,6 +159,8 @@ void Installer::install(const PlannedEntry& e) {
       const auto started = platform::starter().startIn(words.front(), words.mid(1), plan_.installFolder,
                                                        platform::vbNormalFocus);
       if (!started.ok) failed(e);
+      // What a started program does to the folders is not known.
+      folders_.clear();
     } else {
       importSettings(e, it->second);
     }
@@ -179,7 +185,7 @@ void Installer::importSettings(const PlannedEntry& e, const Prepared& prepared) 
 }
 
 void Installer::copyOrExpand(const PlannedEntry& e) {
-  if (!Confinement::staysWithin(plan_.installFolder, e.targetPath)) {
+  if (!within(plan_.installFolder, e.targetPath)) {
     ++failures_;
     say(refused(e, QStringLiteral("its target lies outside the install folder")));
     return;
@@ -191,7 +197,7 @@ void Installer::copyOrExpand(const PlannedEntry& e) {
     return;
   }
   if (plan_.backup && target == Node::Regular) {
-    if (!Confinement::staysWithin(plan_.backupFolder, e.backupPath) || nodeOf(e.backupPath, false) == Node::Link) {
+    if (!within(plan_.backupFolder, e.backupPath) || nodeOf(e.backupPath, false) == Node::Link) {
       ++failures_;
       say(refused(e, QStringLiteral("its backup would lie outside the backup folder")));
       return;

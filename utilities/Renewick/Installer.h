@@ -6,6 +6,7 @@
 // refused says so and the installation goes on with the next one.  Every
 // failure is counted, so the closing message can tell the truth.
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <unordered_map>
@@ -54,6 +55,10 @@ class Installer {
   QString refused(const PlannedEntry& e, const QString& reason) const;
 
   const InstallPlan& plan_;
+  bool within(const QString& base, const QString& path) const;
+
   std::unordered_map<const PlannedEntry*, Prepared> prepared_;
+  // Where the folders met so far really are; nothing the installer does moves them.
+  mutable QHash<QString, QString> folders_;
   int failures_ = 0;
 };

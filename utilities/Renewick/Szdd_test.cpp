@@ -138,6 +138,7 @@ TEST(FileReplace, AFailedExpansionKeepsTheOldFileAndLeavesNoTemporaryOne) {
   writeAll(dir + QStringLiteral("/bad.tx_"), "SZDD but not really");
   writeAll(dir + QStringLiteral("/target.txt"), "old");
   EXPECT_FALSE(FileReplace::expand(dir + QStringLiteral("/bad.tx_"), dir + QStringLiteral("/target.txt")));
+  EXPECT_FALSE(FileReplace::expand(dir + QStringLiteral("/bad.tx_"), dir + QStringLiteral("/new.txt")));
   EXPECT_FALSE(FileReplace::copy(dir + QStringLiteral("/missing"), dir + QStringLiteral("/target.txt")));
   EXPECT_FALSE(FileReplace::copy(dir + QStringLiteral("/bad.tx_"), dir + QStringLiteral("/no/such/dir/t")));
   EXPECT_EQ(readAll(dir + QStringLiteral("/target.txt")), QByteArray("old"));

@@ -57,7 +57,7 @@ QPixmap wizardPicture(int width, int height) {
   sky.setColorAt(1.0, QColor(40, 110, 170));
   p.fillRect(pixmap.rect(), sky);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 210, 60, 70));
+  p.setBrush(QColor(255, 200, 40, 200));
   p.drawEllipse(QPoint(width / 2, height / 3), width / 3, width / 3);
   p.setPen(Qt::white);
   QFont font = p.font();
@@ -127,6 +127,7 @@ void frmRenw::buildPages() {
   txtFilename = new QLineEdit(page0);
   txtFilename->setObjectName(QStringLiteral("txtFilename"));
   cmdFile = button(page0, "cmdFile", QStringLiteral("..."));
+  cmdFile->setFixedWidth(cmdFile->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
   Label4 = label(page0, "Label4", QStringLiteral("Click Next to proceed."));
   auto* l0 = new QGridLayout(page0);
   l0->addWidget(Label1, 0, 0, 1, 2);

@@ -1,7 +1,6 @@
 #include "utilities/Wordrake/Wordrake.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "platform/Folders.h"
@@ -10,23 +9,60 @@
 #include "platform/TextFile.h"
 #include "utilities/Wordrake/DictionaryFile.h"
 
-QStringList Wordrake::sortedLines(QStringList lines) {
-  lines.removeAll(QString());
-  std::vector<QString> folded;
-  folded.reserve(static_cast<size_t>(lines.size()));
-  for (const QString& l : lines) folded.push_back(l.toCaseFolded());
-  std::vector<qsizetype> order(static_cast<size_t>(lines.size()));
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-    const QString& fa = folded[static_cast<size_t>(a)];
-    const QString& fb = folded[static_cast<size_t>(b)];
-    if (fa != fb) return fa < fb;
-    return lines[a] < lines[b];
+namespace {
+
+// One line of the dictionary: where it lies in the text, and its first
+// folded letters packed for a quick first comparison.
+struct Line {
+  quint64 head;
+  qsizetype start;
+  qsizetype length;
+};
+
+quint64 headOf(QStringView folded) {
+  quint64 h = 0;
+  for (int i = 0; i < 4; ++i) h = (h << 16) | (i < folded.size() ? folded[i].unicode() : 0);
+  return h;
+}
+
+// The lines of `text` in the list's order, repeats and empty lines gone.
+// Simple case folding keeps every letter's place, so the folded text's lines
+// lie where the text's do.
+std::vector<QStringView> sortedViews(const QString& text, const QString& folded) {
+  std::vector<Line> lines;
+  const QChar* d = text.constData();
+  const qsizetype n = text.size();
+  for (qsizetype pos = 0; pos < n;) {
+    qsizetype end = pos;
+    while (end < n && d[end] != u'\r' && d[end] != u'\n') ++end;
+    if (end > pos) lines.push_back({headOf(QStringView(folded).mid(pos, end - pos)), pos, end - pos});
+    // Past the break: CR LF, a lone CR or a lone LF.
+    pos = end + 1;
+    if (end < n && d[end] == u'\r' && pos < n && d[pos] == u'\n') ++pos;
+  }
+  const QStringView t(text);
+  const QStringView f(folded);
+  std::sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const int c = f.mid(a.start, a.length).compare(f.mid(b.start, b.length));
+    if (c != 0) return c < 0;
+    return t.mid(a.start, a.length).compare(t.mid(b.start, b.length)) < 0;
   });
-  QStringList out;
+  std::vector<QStringView> out;
   out.reserve(lines.size());
-  for (qsizetype i : order)
-    if (out.isEmpty() || out.back() != lines[i]) out << lines[i];
+  for (const Line& l : lines) {
+    const QStringView v = t.mid(l.start, l.length);
+    if (out.empty() || out.back() != v) out.push_back(v);
+  }
+  return out;
+}
+
+}  // namespace
+
+QStringList Wordrake::sortedLines(QStringList lines) {
+  QString text = lines.join(QLatin1Char('\n'));
+  QStringList out;
+  for (QStringView v : sortedViews(text, text.toCaseFolded())) out << v.toString();
   return out;
 }
 
@@ -34,12 +70,12 @@ QByteArray Wordrake::rake(const QByteArray& bytes) {
   platform::Encoding encoding = platform::Encoding::Utf8;
   bool bom = false;
   const QString text = platform::decodeText(bytes, &encoding, &bom);
-  const QStringList lines = sortedLines(platform::splitLines(text));
+  const std::vector<QStringView> lines = sortedViews(text, text.toCaseFolded());
   QString joined;
   qsizetype size = 0;
-  for (const QString& l : lines) size += l.size() + 2;
+  for (QStringView l : lines) size += l.size() + 2;
   joined.reserve(size);
-  for (const QString& l : lines) {
+  for (QStringView l : lines) {
     joined += l;
     joined += QLatin1String("\r\n");
   }

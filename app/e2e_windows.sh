@@ -1,0 +1,54 @@
+# Sourced by the end-to-end scripts once they run on the virtual display:
+# fresh folders for a user who has never run the suite, and helpers that
+# find windows by title and talk to them with synthetic keys (xdotool).
+
+# e2e_fresh_user ROOT DATA: points HOME and the XDG folders into ROOT and the
+# shipped data at DATA.
+e2e_fresh_user() {
+  export HOME="$1/home" XDG_DATA_HOME="$1/data" XDG_CONFIG_HOME="$1/config" XDG_RUNTIME_DIR="$1/runtime"
+  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export TESSARIN_DATA_DIR="$2" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
+  unset SESSION_MANAGER
+}
+
+# wait_window REGEX [TRIES]: prints the id of the newest visible window whose
+# title matches; fails after TRIES tries, 0.2 s apart.
+wait_window() {
+  local pattern="$1" tries="${2:-100}" id=""
+  for _ in $(seq 1 "$tries"); do
+    id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n1)"
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# gone_window REGEX [TRIES]: waits until no visible window's title matches.
+gone_window() {
+  local pattern="$1" tries="${2:-100}"
+  for _ in $(seq 1 "$tries"); do
+    [ -z "$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null)" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# keys_to ID KEY...: gives the window the focus and sends it the keys.
+keys_to() {
+  local id="$1"
+  shift
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  sleep 0.2
+  xdotool key --delay 80 "$@"
+}
+
+# type_to ID TEXT: gives the window the focus and types the text.
+type_to() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.2
+  xdotool type --delay 25 "$2"
+}

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# File > Import > Text in the real program on a virtual display, as a fresh
+# user meets it: the plug-in's dialog converts a text file into a page, which
+# opens in a code editor; saving it there (Ctrl+S) proves the editor holds
+# it.  Keeps screenshots of the dialog and of the opened page.  Exit 77
+# (skipped) when no display server can be started or xdotool is missing.
+set -uo pipefail
+
+program="$1" screenshot="$2" data="$3" artifacts="$4"
+
+here="$(dirname "$0")"
+. "$here/e2e_display.sh"
+e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
+. "$here/e2e_windows.sh"
+
+mkdir -p "$artifacts"
+root="$(mktemp -d)"
+running=""
+cleanup() {
+  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
+  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
+}
+trap cleanup EXIT
+e2e_fresh_user "$root" "$data"
+mkdir -p "$root/site"
+
+fail() {
+  echo "FAILED: $*"
+  "$screenshot" "$artifacts/tessarin-import-failed.png" >/dev/null 2>&1 || true
+  exit 1
+}
+
+# Starts the program and waits for its frame, closing the tip of the day a
+# fresh user is shown over it; the frame's window id goes to $frame.  The
+# one place that knows what a fresh user's first start shows.
+start_tessarin() {
+  "$program" >"$artifacts/tessarin-import.log" 2>&1 &
+  running=$!
+  frame=""
+  for _ in $(seq 1 150); do
+    frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
+    [ -n "$frame" ] && break
+    kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$artifacts/tessarin-import.log"))"
+    sleep 0.2
+  done
+  [ -n "$frame" ] || fail "no frame window appeared"
+  if tip="$(wait_window '^Tip of the Day$' 25)"; then
+    keys_to "$tip" Escape
+    gone_window '^Tip of the Day$' || fail "the tip of the day would not close"
+  fi
+  sleep 1
+}
+
+text="$root/site/notes.txt"
+page="$root/site/notes.htm"
+printf 'Notes\r\n\r\nShopping\r\nBread\r\n' >"$text"
+
+start_tessarin
+# File > Import > Text... (the submenu's first item)
+keys_to "$frame" alt+f
+sleep 0.5
+xdotool key i
+sleep 0.5
+xdotool key Return
+dialog="$(wait_window '^Import Text$')" || fail "File > Import > Text showed no Import Text dialog"
+type_to "$dialog" "$text"
+xdotool key --delay 80 Tab Tab
+xdotool type --delay 25 "$page"
+sleep 0.3
+"$screenshot" "$artifacts/tessarin-import-dialog.png" || fail "no screenshot could be taken"
+echo "screenshot: $artifacts/tessarin-import-dialog.png"
+xdotool key Return
+gone_window '^Import Text$' || fail "the Import Text dialog stayed open"
+
+for _ in $(seq 1 50); do [ -s "$page" ] && break; sleep 0.2; done
+[ -s "$page" ] || fail "no page was written"
+grep -q '<FONT SIZE=7>Shopping</FONT><BR>' "$page" || fail "the page does not hold the converted text: $(cat "$page")"
+head -c 8 "$page" | od -An -c | grep -q '\\r  \\n' || fail "the page's lines do not end with CR LF"
+
+# The page is open in a code editor: its Save writes it back with the colour cache.
+sleep 1
+xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
+eval "$(xdotool getwindowgeometry --shell "$frame")"
+xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+sleep 0.3
+xdotool key --delay 50 ctrl+End
+xdotool type --delay 60 '<!-- e2e -->'
+sleep 0.5
+xdotool key --delay 80 ctrl+s
+for _ in $(seq 1 50); do grep -q 'e2e' "$page" 2>/dev/null && break; sleep 0.2; done
+"$screenshot" "$artifacts/tessarin-imported-page.png" || fail "no screenshot could be taken"
+echo "screenshot: $artifacts/tessarin-imported-page.png"
+grep -q '<!-- e2e -->' "$page" || fail "the imported page was not open in a code editor"
+[ -s "$root/site/notes.hts" ] || fail "the editor wrote no colour cache for the imported page"
+
+kill -0 "$running" 2>/dev/null || fail "the program ended"
+echo "passed"
