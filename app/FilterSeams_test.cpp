@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/Application.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RecordingStarter.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
 struct Seams {
   FreshFolders folders;
@@ -43,8 +39,8 @@ struct Seams {
 
 TEST(FilterSeams, EachCommandHandsTheWrittenFileOn) {
   Seams s{QStringLiteral(TESSARIN_MODULE_DIR)};
-  writeAll(s.dir + QStringLiteral("/notes.txt"), "Hello\r\n");
-  writeAll(s.dir + QStringLiteral("/page.htm"), "<B>Hi</B>\r\n");
+  EXPECT_TRUE(putFile(s.dir + QStringLiteral("/notes.txt"), "Hello\r\n"));
+  EXPECT_TRUE(putFile(s.dir + QStringLiteral("/page.htm"), "<B>Hi</B>\r\n"));
   for (const char* command : {"import_text", "export_text", "export_template"})
     EXPECT_TRUE(s.app.hasCommand(QLatin1String(command))) << command;
 

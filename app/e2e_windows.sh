@@ -52,3 +52,34 @@ type_to() {
   sleep 0.2
   xdotool type --delay 25 "$2"
 }
+
+# e2e_begin NAME: the common start of a script once it is on the display.
+# Needs $screenshot, $data and $artifacts; makes a fresh $root with fresh
+# user folders, kills the program in $running and removes $root on exit
+# (TESSARIN_E2E_KEEP keeps it), and names screenshots NAME-....
+e2e_begin() {
+  e2e_name="$1"
+  mkdir -p "$artifacts"
+  root="$(mktemp -d)"
+  running=""
+  trap e2e_cleanup EXIT
+  e2e_fresh_user "$root" "$data"
+}
+
+e2e_cleanup() {
+  if [ -n "${running:-}" ] && kill -0 "$running" 2>/dev/null; then
+    kill "$running"
+    wait "$running" 2>/dev/null
+  fi
+  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
+}
+
+# fail TEXT: says what failed, keeps a screenshot of it and ends the script.
+fail() {
+  echo "FAILED: $*"
+  "$screenshot" "$artifacts/$e2e_name-failed.png" >/dev/null 2>&1 || true
+  exit 1
+}
+
+# shot WHAT: keeps a screenshot of the screen as NAME-WHAT.png.
+shot() { "$screenshot" "$artifacts/$e2e_name-$1.png" && echo "screenshot: $artifacts/$e2e_name-$1.png"; }

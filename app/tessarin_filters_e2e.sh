@@ -13,22 +13,8 @@ here="$(dirname "$0")"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 . "$here/e2e_windows.sh"
 
-mkdir -p "$artifacts"
-root="$(mktemp -d)"
-running=""
-cleanup() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
-e2e_fresh_user "$root" "$data"
+e2e_begin tessarin-import
 mkdir -p "$root/site"
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-import-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
 
 # Starts the program and waits for its frame, closing the tip of the day a
 # fresh user is shown over it; the frame's window id goes to $frame.  The
@@ -67,8 +53,7 @@ type_to "$dialog" "$text"
 xdotool key --delay 80 Tab Tab
 xdotool type --delay 25 "$page"
 sleep 0.3
-"$screenshot" "$artifacts/tessarin-import-dialog.png" || fail "no screenshot could be taken"
-echo "screenshot: $artifacts/tessarin-import-dialog.png"
+shot dialog || fail "no screenshot could be taken"
 xdotool key Return
 gone_window '^Import Text$' || fail "the Import Text dialog stayed open"
 
@@ -88,8 +73,7 @@ xdotool type --delay 60 '<!-- e2e -->'
 sleep 0.5
 xdotool key --delay 80 ctrl+s
 for _ in $(seq 1 50); do grep -q 'e2e' "$page" 2>/dev/null && break; sleep 0.2; done
-"$screenshot" "$artifacts/tessarin-imported-page.png" || fail "no screenshot could be taken"
-echo "screenshot: $artifacts/tessarin-imported-page.png"
+shot page || fail "no screenshot could be taken"
 grep -q '<!-- e2e -->' "$page" || fail "the imported page was not open in a code editor"
 [ -s "$root/site/notes.hts" ] || fail "the editor wrote no colour cache for the imported page"
 

@@ -1,11 +1,11 @@
 // The text filter's conversions on large files each way, beside a plain loop
 // that reads the same lines and writes them back unchanged: the filter
 // should cost at most twice the loop and grow linearly with the file.
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/QtBenchMain.h"
 #include "filters/Plainsift/FTXTMod.h"
 #include "platform/ByteLineReader.h"
 #include "platform/ByteLineWriter.h"
@@ -82,11 +82,4 @@ BENCHMARK(BM_HtmlToText)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithQt(argc, argv); }

@@ -1,12 +1,12 @@
 // Installing a package of ten thousand small files, beside cp copying the
 // same files: aim at most twice its time.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/QtBenchMain.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ScriptedUi.h"
 #include "utilities/Renewick/InstallPlan.h"
@@ -76,11 +76,4 @@ BENCHMARK(BM_Install)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithQt(argc, argv); }

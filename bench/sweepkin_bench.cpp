@@ -1,9 +1,9 @@
 // Purging ten thousand listed colour caches: aim under two seconds.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
+#include "bench/QtBenchMain.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 #include "tests/support/FreshFolders.h"
@@ -48,11 +48,4 @@ BENCHMARK(BM_Purge)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithQt(argc, argv); }

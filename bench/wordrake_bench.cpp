@@ -1,12 +1,12 @@
 // Sorting a dictionary of a million lines, beside GNU sort -f on the same
 // file: aim at most twice its time.
-#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/QtBenchMain.h"
 #include "tests/support/ScriptedUi.h"
 #include "utilities/Wordrake/DictionaryFile.h"
 #include "utilities/Wordrake/Wordrake.h"
@@ -69,11 +69,4 @@ BENCHMARK(BM_Wordrake)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithQt(argc, argv); }

@@ -4,22 +4,14 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 
 namespace {
 
 using moldsift::HtmlToTemplate;
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
 QString testdata(const QString& name) { return name.isEmpty() ? name : QStringLiteral(TESSARIN_TESTDATA "/") + name; }
 
@@ -44,16 +36,16 @@ TEST(HtmlToTemplate, GoldenTemplates) {
   ASSERT_TRUE(QDir().mkpath(folders.work()));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.golden);
-    QByteArray lf = readAll(testdata(QString::fromUtf8(c.page)));
+    QByteArray lf = fileBytes(testdata(QString::fromUtf8(c.page)));
     lf.replace("\r\n", "\n");
     const QString lfPage = folders.work() + QStringLiteral("/lf.htm");
-    writeAll(lfPage, lf);
+    EXPECT_TRUE(putFile(lfPage, lf));
     for (const QString& page : {testdata(QString::fromUtf8(c.page)), lfPage}) {
       const QString target = folders.work() + QStringLiteral("/out.htp");
       ASSERT_TRUE(HtmlToTemplate(page, target, testdata(QString::fromUtf8(c.bound)), c.askTitle));
       if (qEnvironmentVariableIsSet("TESSARIN_UPDATE_GOLDEN") && page != lfPage)
-        writeAll(testdata(QString::fromUtf8(c.golden)), readAll(target));
-      EXPECT_EQ(readAll(target), readAll(testdata(QString::fromUtf8(c.golden)))) << page.toStdString();
+        putFile(testdata(QString::fromUtf8(c.golden)), fileBytes(target));
+      EXPECT_EQ(fileBytes(target), fileBytes(testdata(QString::fromUtf8(c.golden)))) << page.toStdString();
     }
   }
 }
@@ -63,16 +55,16 @@ TEST(HtmlToTemplate, FailuresKeepTheOldTemplate) {
   const QString dir = folders.work();
   ASSERT_TRUE(QDir().mkpath(dir));
   const QString page = dir + QStringLiteral("/page.htm");
-  writeAll(page, "<B>x</B>\r\n");
+  EXPECT_TRUE(putFile(page, "<B>x</B>\r\n"));
   const QString target = dir + QStringLiteral("/old.htp");
-  writeAll(target, "old template");
+  EXPECT_TRUE(putFile(target, "old template"));
   // A bound template that vanished after the dialog checked it.
   EXPECT_FALSE(HtmlToTemplate(page, target, dir + QStringLiteral("/vanished.htp")));
   EXPECT_FALSE(HtmlToTemplate(dir + QStringLiteral("/missing.htm"), target, QString()));
   EXPECT_FALSE(HtmlToTemplate(page, page, QString()));
   EXPECT_FALSE(HtmlToTemplate(page, target, target));
-  EXPECT_EQ(readAll(target), QByteArray("old template"));
-  EXPECT_EQ(readAll(page), QByteArray("<B>x</B>\r\n"));
+  EXPECT_EQ(fileBytes(target), QByteArray("old template"));
+  EXPECT_EQ(fileBytes(page), QByteArray("<B>x</B>\r\n"));
   EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{"old.htp", "page.htm"}));
 }
 

@@ -9,6 +9,7 @@
 #include "filters/Moldsift/ExportDlg.h"
 #include "platform/FileListBox.h"
 #include "platform/Registry.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedUi.h"
@@ -17,16 +18,7 @@ namespace {
 
 using moldsift::ExportDlg;
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 struct TemplateFolder {
   FreshFolders folders;
@@ -35,10 +27,10 @@ struct TemplateFolder {
   QString target = folders.work() + QStringLiteral("/page.htp");
   TemplateFolder() {
     QDir().mkpath(dir);
-    writeAll(dir + QStringLiteral("/sig.htp"), "{{-- Signed --\r\n");
-    writeAll(dir + QStringLiteral("/Alpha.HTP"), "{{A\r\n");
-    writeAll(dir + QStringLiteral("/notes.txt"), "not a template");
-    writeAll(page, "<P>Hi</P>\r\n");
+    EXPECT_TRUE(putFile(dir + QStringLiteral("/sig.htp"), "{{-- Signed --\r\n"));
+    EXPECT_TRUE(putFile(dir + QStringLiteral("/Alpha.HTP"), "{{A\r\n"));
+    EXPECT_TRUE(putFile(dir + QStringLiteral("/notes.txt"), "not a template"));
+    EXPECT_TRUE(putFile(page, "<P>Hi</P>\r\n"));
     platform::SettingsMirror::save(QStringLiteral("Tessarin97"), QStringLiteral("General"),
                                    QStringLiteral("TessarinPath"), dir);
   }
@@ -67,7 +59,7 @@ TEST(MoldsiftExportDlg, ListsTheMainProgramsTemplatesAndBindsTheChosenOne) {
   dialog.File1->setListIndex(1);
   dialog.cmdOK_Click();
   EXPECT_EQ(dialog.dialogResult(), t.target);
-  EXPECT_EQ(readAll(t.target), QByteArray("{{<P>Hi</P>\r\n{!\r\n{{-- Signed --\r\n\r\n"));
+  EXPECT_EQ(fileBytes(t.target), QByteArray("{{<P>Hi</P>\r\n{!\r\n{{-- Signed --\r\n\r\n"));
 }
 
 TEST(MoldsiftExportDlg, TemplateDeletedAfterItWasListedIsReported) {
@@ -95,13 +87,13 @@ TEST(MoldsiftExportDlg, WithoutTheMainProgramsFolderItListsItsOwn) {
 TEST(MoldsiftExportDlg, ClearedAskTitleCopiesTheTitleLine) {
   TemplateFolder t;
   ScriptedUi ui;
-  writeAll(t.page, "<TITLE>Old</TITLE>\r\n");
+  EXPECT_TRUE(putFile(t.page, "<TITLE>Old</TITLE>\r\n"));
   ExportDlg dialog;
   dialog.chkAskTitle->setChecked(false);
   dialog.txtFrom->setText(t.page);
   dialog.txtTo->setText(t.target);
   dialog.cmdOK_Click();
-  EXPECT_EQ(readAll(t.target), QByteArray("{{<TITLE>Old</TITLE>\r\n{!\r\n"));
+  EXPECT_EQ(fileBytes(t.target), QByteArray("{{<TITLE>Old</TITLE>\r\n{!\r\n"));
 }
 
 TEST(Activation, TheBuiltTemplateModuleExportsThroughTheHostsUi) {
@@ -121,7 +113,7 @@ TEST(Activation, TheBuiltTemplateModuleExportsThroughTheHostsUi) {
   ASSERT_TRUE(object) << error.toStdString();
   EXPECT_EQ(object->call(QStringLiteral("Export")), std::optional<QVariant>(QVariant(t.target)));
   EXPECT_EQ(ui.pending(), 0);
-  EXPECT_EQ(readAll(t.target), QByteArray("{{<P>Hi</P>\r\n{!\r\n"));
+  EXPECT_EQ(fileBytes(t.target), QByteArray("{{<P>Hi</P>\r\n{!\r\n"));
 }
 
 }  // namespace

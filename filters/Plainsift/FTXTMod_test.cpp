@@ -4,20 +4,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
 QString testdata(const QString& name) { return QStringLiteral(TESSARIN_TESTDATA "/") + name; }
 
@@ -27,16 +19,16 @@ void expectGolden(const QString& input, const QString& golden,
                   const std::function<bool(const QString&, const QString&)>& convert) {
   FreshFolders folders;
   ASSERT_TRUE(QDir().mkpath(folders.work()));
-  QByteArray lf = readAll(testdata(input));
+  QByteArray lf = fileBytes(testdata(input));
   lf.replace("\r\n", "\n");
   const QString lfInput = folders.work() + QStringLiteral("/lf-input");
-  writeAll(lfInput, lf);
+  EXPECT_TRUE(putFile(lfInput, lf));
   for (const QString& source : {testdata(input), lfInput}) {
     const QString target = folders.work() + QStringLiteral("/out");
     ASSERT_TRUE(convert(source, target)) << source.toStdString();
     if (qEnvironmentVariableIsSet("TESSARIN_UPDATE_GOLDEN") && source == testdata(input))
-      writeAll(testdata(golden), readAll(target));
-    EXPECT_EQ(readAll(target), readAll(testdata(golden))) << input.toStdString() << " from " << source.toStdString();
+      putFile(testdata(golden), fileBytes(target));
+    EXPECT_EQ(fileBytes(target), fileBytes(testdata(golden))) << input.toStdString() << " from " << source.toStdString();
   }
 }
 
@@ -84,9 +76,9 @@ TEST(Conversions, FailuresKeepTheOldTarget) {
   const QString dir = folders.work();
   ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/folder")));
   const QString source = dir + QStringLiteral("/page.htm");
-  writeAll(source, "<B>x</B>\r\n");
+  EXPECT_TRUE(putFile(source, "<B>x</B>\r\n"));
   const QString target = dir + QStringLiteral("/old.txt");
-  writeAll(target, "old contents");
+  EXPECT_TRUE(putFile(target, "old contents"));
 
   const auto both = [](const QString& s, const QString& t) {
     return std::make_pair(TextToHtml(s, t, TextOptions{}), HtmlToText(s, t));
@@ -97,12 +89,12 @@ TEST(Conversions, FailuresKeepTheOldTarget) {
   EXPECT_EQ(both(source, dir + QStringLiteral("/folder")), std::make_pair(false, false));
   // One file by two names would be truncated before it was read.
   EXPECT_EQ(both(source, dir + QStringLiteral("/folder/../page.htm")), std::make_pair(false, false));
-  EXPECT_EQ(readAll(source), QByteArray("<B>x</B>\r\n"));
-  EXPECT_EQ(readAll(target), QByteArray("old contents"));
+  EXPECT_EQ(fileBytes(source), QByteArray("<B>x</B>\r\n"));
+  EXPECT_EQ(fileBytes(target), QByteArray("old contents"));
   EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{"old.txt", "page.htm"}));
 
   EXPECT_TRUE(TryHtmlToText(source, target));
-  EXPECT_EQ(readAll(target), QByteArray("x\r\n"));
+  EXPECT_EQ(fileBytes(target), QByteArray("x\r\n"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "filters/Plainsift/ExportDlg.h"
 #include "filters/Plainsift/ImportDlg.h"
 #include "platform/Activation.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedUi.h"
@@ -20,16 +21,7 @@ const QString kMissing =
     QStringLiteral("On or more required values from this dialog are missing.  Please fill them in and try again.");
 const QString kErrors = QStringLiteral("Errors occured during this operation.");
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 struct Files {
   FreshFolders folders;
@@ -38,8 +30,8 @@ struct Files {
   QString page = dir + QStringLiteral("/page.htm");
   Files() {
     QDir().mkpath(dir + QStringLiteral("/folder"));
-    writeAll(text, "Hello\r\n");
-    writeAll(page, "<B>Hi</B>\r\n");
+    EXPECT_TRUE(putFile(text, "Hello\r\n"));
+    EXPECT_TRUE(putFile(page, "<B>Hi</B>\r\n"));
   }
 };
 
@@ -86,7 +78,7 @@ void expectOkTable(const QString& source) {
       EXPECT_EQ(dialog.txtFrom->text(), c.from);
     }
   }
-  EXPECT_EQ(readAll(src), source == QLatin1String("text") ? QByteArray("Hello\r\n") : QByteArray("<B>Hi</B>\r\n"));
+  EXPECT_EQ(fileBytes(src), source == QLatin1String("text") ? QByteArray("Hello\r\n") : QByteArray("<B>Hi</B>\r\n"));
 }
 
 TEST(ImportDlg, OkChecksThenConverts) { expectOkTable<ImportDlg>(QStringLiteral("text")); }
@@ -102,14 +94,14 @@ TEST(ImportDlg, StartsFromTheDesignAndPassesItsOptions) {
   EXPECT_TRUE(dialog.chkFirstlarge->isChecked());
   EXPECT_TRUE(dialog.chkP->isChecked());
   EXPECT_FALSE(dialog.chkList->isChecked());
-  writeAll(f.text, "Top\r\n\r\n* item\r\n");
+  EXPECT_TRUE(putFile(f.text, "Top\r\n\r\n* item\r\n"));
   dialog.chkP->setChecked(false);
   dialog.chkList->setChecked(true);
   dialog.txtFrom->setText(f.text);
   dialog.txtTo->setText(f.dir + QStringLiteral("/out.htm"));
   dialog.cmdOK_Click();
   // No paragraph break; the line after the blank one is isolated, never a list line.
-  const QByteArray page = readAll(f.dir + QStringLiteral("/out.htm"));
+  const QByteArray page = fileBytes(f.dir + QStringLiteral("/out.htm"));
   EXPECT_FALSE(page.contains("<P>"));
   EXPECT_TRUE(page.contains("<FONT SIZE=7>* item</FONT><BR>"));
 }
@@ -187,7 +179,7 @@ TEST(Activation, TheBuiltModuleImportsThroughTheHostsUi) {
   ASSERT_TRUE(object) << error.toStdString();
   EXPECT_EQ(object->call(QStringLiteral("Import")), std::optional<QVariant>(QVariant(target)));
   EXPECT_EQ(ui.pending(), 0);
-  EXPECT_TRUE(readAll(target).contains("Hello\r\n"));
+  EXPECT_TRUE(fileBytes(target).contains("Hello\r\n"));
   EXPECT_EQ(object->call(QStringLiteral("Nonesuch")), std::nullopt);
 
   // By class id too, and each call makes a new object.
@@ -205,7 +197,7 @@ TEST(Activation, AMissingModuleOrClassMakesNothing) {
   EXPECT_FALSE(platform::createObject(QStringLiteral("Nobody.Nothing"), &error, QStringLiteral(TESSARIN_MODULE_DIR)));
   // A file that is no module fails to load.
   QDir().mkpath(folders.work());
-  writeAll(folders.work() + QStringLiteral("/plainsift.so"), "not a module");
+  EXPECT_TRUE(putFile(folders.work() + QStringLiteral("/plainsift.so"), "not a module"));
   EXPECT_FALSE(platform::createObject(QStringLiteral("Plainsift.FilterText"), &error, folders.work()));
 }
 

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "platform/Folders.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RecordingPrinter.h"
@@ -24,10 +25,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 TEST(Step3, TheTotalFollowsTheNumberOfCopies) {
   ScriptedUi ui;
@@ -169,9 +166,9 @@ TEST(frmOrder, SavesTheOrderForItsOwnerOnly) {
   if (qEnvironmentVariableIsSet("TESSARIN_UPDATE_GOLDEN")) {
     QFile g(QStringLiteral(TESSARIN_TESTDATA "/order.txt"));
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-    g.write(readAll(file));
+    g.write(fileBytes(file));
   }
-  EXPECT_EQ(readAll(file), readAll(QStringLiteral(TESSARIN_TESTDATA "/order.txt")));
+  EXPECT_EQ(fileBytes(file), fileBytes(QStringLiteral(TESSARIN_TESTDATA "/order.txt")));
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -179,10 +176,10 @@ TEST(frmOrder, SavesTheOrderForItsOwnerOnly) {
   window.record().name = QStringLiteral("B");
   ui.expectMsgBox(QStringLiteral("has been created."));
   window.SaveIt();
-  EXPECT_EQ(readAll(file).count("Name:"), 1);
-  EXPECT_TRUE(readAll(file).contains("Name:        B\r\n"));
+  EXPECT_EQ(fileBytes(file).count("Name:"), 1);
+  EXPECT_TRUE(fileBytes(file).contains("Name:        B\r\n"));
   // An address of three lines is three lines of the file.
-  const QList<QByteArray> lines = readAll(file).split('\n');
+  const QList<QByteArray> lines = fileBytes(file).split('\n');
   EXPECT_EQ(lines.value(9), QByteArray("12 Mill Road\r"));
   EXPECT_EQ(lines.value(11), QByteArray("USA\r"));
   EXPECT_EQ(lines.value(12), QByteArray("\r"));

@@ -11,6 +11,7 @@
 #include "common/RegistryValue.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/RecordingStarter.h"
 #include "tests/support/ScriptedUi.h"
@@ -20,17 +21,7 @@ namespace {
 
 const QString kSuite = QStringLiteral("Software\\Marlowen Software\\Tessarin 97\\");
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // A package in its own folder; entries are "Flags|Src|Dest" in one category
 // per group.
@@ -61,7 +52,7 @@ struct Fixture {
         ++j;
       }
     }
-    writeAll(package, (text + files).toUtf8());
+    EXPECT_TRUE(putFile(package, (text + files).toUtf8()));
   }
 
   // Plans with every category ticked and runs; the number of failures.
@@ -96,7 +87,7 @@ std::map<QString, QByteArray> snapshot(const QString& root, const QString& excep
     if (info.isSymLink())
       files[path] = "-> " + info.symLinkTarget().toUtf8();
     else
-      files[path] = info.isFile() && !info.isSymLink() && nodeKind(path) == 'f' ? readAll(path) : "<special>";
+      files[path] = info.isFile() && !info.isSymLink() && nodeKind(path) == 'f' ? fileBytes(path) : "<special>";
   }
   return files;
 }
@@ -104,18 +95,18 @@ std::map<QString, QByteArray> snapshot(const QString& root, const QString& excep
 TEST(Installer, HostileEntriesAreRefusedAndNothingOutsideChanges) {
   Fixture f;
   const QString outside = f.folders.work() + QStringLiteral("/outside");
-  writeAll(outside + QStringLiteral("/secret.txt"), "secret");
-  writeAll(f.packages + QStringLiteral("/a.txt"), "a");
-  writeAll(f.folders.work() + QStringLiteral("/beside.txt"), "beside the package");
+  EXPECT_TRUE(putFile(outside + QStringLiteral("/secret.txt"), "secret"));
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/a.txt"), "a"));
+  EXPECT_TRUE(putFile(f.folders.work() + QStringLiteral("/beside.txt"), "beside the package"));
   ASSERT_TRUE(QFile::link(outside, f.packages + QStringLiteral("/linkdir")));
   ASSERT_TRUE(QFile::link(outside + QStringLiteral("/secret.txt"), f.packages + QStringLiteral("/srclink.txt")));
   ASSERT_EQ(::mkfifo(QFile::encodeName(f.packages + QStringLiteral("/fifo")).constData(), 0600), 0);
   ASSERT_TRUE(QFile::link(outside, f.program + QStringLiteral("/outlink")));
   ASSERT_TRUE(QFile::link(outside + QStringLiteral("/secret.txt"), f.program + QStringLiteral("/tlink.txt")));
-  writeAll(f.packages + QStringLiteral("/foreign.txt"), ("Software\\Other\\Key\r\nv\r\nx\r\n"));
-  writeAll(f.packages + QStringLiteral("/climb.txt"), (kSuite + QStringLiteral("..\\..\\Other\r\nv\r\nx\r\n")).toUtf8());
-  writeAll(f.packages + QStringLiteral("/mixed.txt"),
-           (kSuite + QStringLiteral("General\r\nok\r\n1\r\nSoftware\\Other\r\nv\r\nx\r\n")).toUtf8());
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/foreign.txt"), ("Software\\Other\\Key\r\nv\r\nx\r\n")));
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/climb.txt"), (kSuite + QStringLiteral("..\\..\\Other\r\nv\r\nx\r\n")).toUtf8()));
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/mixed.txt"),
+                      (kSuite + QStringLiteral("General\r\nok\r\n1\r\nSoftware\\Other\r\nv\r\nx\r\n")).toUtf8()));
   f.writePackage({{
       "COPY_FILE|/etc/hostname|x.txt",    // absolute
       "|..\\beside.txt|x.txt",            // climbs out of the package folder
@@ -136,13 +127,13 @@ TEST(Installer, HostileEntriesAreRefusedAndNothingOutsideChanges) {
   }});
   const auto before = snapshot(f.folders.root(), f.program);
   const QString hive = platform::Registry::hiveFile(platform::HKEY_CURRENT_USER);
-  const QByteArray store = readAll(hive);
+  const QByteArray store = fileBytes(hive);
   for (int i = 0; i < 16; ++i) f.ui.expectMsgBox(QStringLiteral(" was refused: "));
   EXPECT_EQ(f.install(), 16);
   EXPECT_EQ(snapshot(f.folders.root(), f.program), before);
-  EXPECT_EQ(readAll(hive), store);
+  EXPECT_EQ(fileBytes(hive), store);
   EXPECT_TRUE(f.starter.starts().empty());
-  EXPECT_EQ(readAll(outside + QStringLiteral("/secret.txt")), QByteArray("secret"));
+  EXPECT_EQ(fileBytes(outside + QStringLiteral("/secret.txt")), QByteArray("secret"));
   EXPECT_FALSE(QFile::exists(f.program + QStringLiteral("/x.txt")));
   for (const auto& shown : f.ui.shown())
     EXPECT_TRUE(shown.prompt.endsWith(QStringLiteral(".  Will continue with installation."))) << shown.prompt.toStdString();
@@ -150,47 +141,47 @@ TEST(Installer, HostileEntriesAreRefusedAndNothingOutsideChanges) {
 
 TEST(Installer, CopiesExpandsAndBacksUp) {
   Fixture f;
-  writeAll(f.packages + QStringLiteral("/new/a.txt"), "new a");
-  writeAll(f.packages + QStringLiteral("/b.txt"), "new b");
-  writeAll(f.packages + QStringLiteral("/c.tx_"), QByteArray("SZDD\x88\xf0\x27\x33" "A\0\x03\0\0\0\x07" "cee", 18));
-  writeAll(f.program + QStringLiteral("/Update/a.txt"), "old a");
-  writeAll(f.program + QStringLiteral("/Update/docs/b.txt"), "old b");
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/new/a.txt"), "new a"));
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/b.txt"), "new b"));
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/c.tx_"), QByteArray("SZDD\x88\xf0\x27\x33" "A\0\x03\0\0\0\x07" "cee", 18)));
+  EXPECT_TRUE(putFile(f.program + QStringLiteral("/Update/a.txt"), "old a"));
+  EXPECT_TRUE(putFile(f.program + QStringLiteral("/Update/docs/b.txt"), "old b"));
   f.writePackage({{"COPY_FILE|new\\a.txt|a.txt", "|b.txt|docs\\b.txt", "FILE_COMPRESSED|c.tx_|c.txt"}},
                  QStringLiteral("\\Update"));
   const QString backup = f.folders.work() + QStringLiteral("/kept");
   EXPECT_EQ(f.install({true, backup}), 0);
-  EXPECT_EQ(readAll(f.program + QStringLiteral("/Update/a.txt")), QByteArray("new a"));
-  EXPECT_EQ(readAll(f.program + QStringLiteral("/Update/docs/b.txt")), QByteArray("new b"));
-  EXPECT_EQ(readAll(f.program + QStringLiteral("/Update/c.txt")), QByteArray("cee"));
+  EXPECT_EQ(fileBytes(f.program + QStringLiteral("/Update/a.txt")), QByteArray("new a"));
+  EXPECT_EQ(fileBytes(f.program + QStringLiteral("/Update/docs/b.txt")), QByteArray("new b"));
+  EXPECT_EQ(fileBytes(f.program + QStringLiteral("/Update/c.txt")), QByteArray("cee"));
   // The replaced files were kept, their folders made; a new file has nothing to keep.
-  EXPECT_EQ(readAll(backup + QStringLiteral("/a.txt")), QByteArray("old a"));
-  EXPECT_EQ(readAll(backup + QStringLiteral("/docs/b.txt")), QByteArray("old b"));
+  EXPECT_EQ(fileBytes(backup + QStringLiteral("/a.txt")), QByteArray("old a"));
+  EXPECT_EQ(fileBytes(backup + QStringLiteral("/docs/b.txt")), QByteArray("old b"));
   EXPECT_FALSE(QFile::exists(backup + QStringLiteral("/c.txt")));
 
   // Without backing up, the target is simply replaced.
-  writeAll(f.packages + QStringLiteral("/new/a.txt"), "newer a");
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/new/a.txt"), "newer a"));
   EXPECT_EQ(f.install({false, backup}), 0);
-  EXPECT_EQ(readAll(f.program + QStringLiteral("/Update/a.txt")), QByteArray("newer a"));
-  EXPECT_EQ(readAll(backup + QStringLiteral("/a.txt")), QByteArray("old a"));
+  EXPECT_EQ(fileBytes(f.program + QStringLiteral("/Update/a.txt")), QByteArray("newer a"));
+  EXPECT_EQ(fileBytes(backup + QStringLiteral("/a.txt")), QByteArray("old a"));
 }
 
 TEST(Installer, AFailedBackupKeepsTheTarget) {
   Fixture f;
-  writeAll(f.packages + QStringLiteral("/a.txt"), "new");
-  writeAll(f.program + QStringLiteral("/a.txt"), "precious");
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/a.txt"), "new"));
+  EXPECT_TRUE(putFile(f.program + QStringLiteral("/a.txt"), "precious"));
   // The backup folder cannot be made: a file stands in its way.
   const QString blocked = f.folders.work() + QStringLiteral("/blocked");
-  writeAll(blocked, "a file");
+  EXPECT_TRUE(putFile(blocked, "a file"));
   f.writePackage({{"COPY_FILE|a.txt|a.txt"}});
   f.ui.expectMsgBox(QStringLiteral("Error copying file a.txt.  Will continue with installation."));
   EXPECT_EQ(f.install({true, blocked + QStringLiteral("/backup")}), 1);
-  EXPECT_EQ(readAll(f.program + QStringLiteral("/a.txt")), QByteArray("precious"));
+  EXPECT_EQ(fileBytes(f.program + QStringLiteral("/a.txt")), QByteArray("precious"));
 }
 
 TEST(Installer, MissingSourcesAndFailedStepsAreCountedAndReported) {
   Fixture f;
-  writeAll(f.packages + QStringLiteral("/bad.tx_"), "not compressed");
-  writeAll(f.packages + QStringLiteral("/data.ini"), "x");
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/bad.tx_"), "not compressed"));
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/data.ini"), "x"));
   f.starter.failFor(QStringLiteral("broken"));
   f.writePackage({{"COPY_FILE|gone.txt|gone.txt", "FILE_COMPRESSED|bad.tx_|bad.txt", "DEST_IS_COM|data.ini|broken"}});
   f.ui.expectMsgBox(QStringLiteral("Do you want to continue?"), platform::vbYes)
@@ -208,12 +199,12 @@ TEST(Installer, MissingSourcesAndFailedStepsAreCountedAndReported) {
 
 TEST(Installer, ProgramsAndSettingsRunOnlyWhenConfirmed) {
   Fixture f;
-  writeAll(f.packages + QStringLiteral("/setup data.ini"), "x");
-  writeAll(f.packages + QStringLiteral("/a.txt"), "a");
-  writeAll(f.packages + QStringLiteral("/settings.txt"),
-           (kSuite + QStringLiteral("CurrentVersion\\General\r\nTipNum\r\n7\r\n") + kSuite +
-            QStringLiteral("CurrentVersion\\CSH\r\nSpeedHilite\r\n0\r\nleft over\r\n"))
-               .toUtf8());
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/setup data.ini"), "x"));
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/a.txt"), "a"));
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/settings.txt"),
+                      (kSuite + QStringLiteral("CurrentVersion\\General\r\nTipNum\r\n7\r\n") + kSuite +
+                       QStringLiteral("CurrentVersion\\CSH\r\nSpeedHilite\r\n0\r\nleft over\r\n"))
+                          .toUtf8()));
   f.writePackage({{"COPY_FILE|a.txt|a.txt", "DEST_IS_COM|setup data.ini|\"my setup\" -q", "USE_REGISTRY|settings.txt|"}},
                  QStringLiteral("\\sub"));
 
@@ -235,7 +226,7 @@ TEST(Installer, ProgramsAndSettingsRunOnlyWhenConfirmed) {
   // Yes: the program starts in the install folder without a shell, the settings are written twice.
   f.ui.expectMsgBox(QStringLiteral("Do you want to continue?"), platform::vbYes);
   EXPECT_EQ(f.install(), 0);
-  EXPECT_EQ(readAll(f.program + QStringLiteral("/sub/a.txt")), QByteArray("a"));
+  EXPECT_EQ(fileBytes(f.program + QStringLiteral("/sub/a.txt")), QByteArray("a"));
   ASSERT_EQ(f.starter.starts().size(), 1u);
   EXPECT_EQ(f.starter.starts()[0].program, QStringLiteral("my setup"));
   EXPECT_EQ(f.starter.starts()[0].arguments, (QStringList{"-q", f.packages + QStringLiteral("/setup data.ini")}));
@@ -249,14 +240,14 @@ TEST(Installer, ProgramsAndSettingsRunOnlyWhenConfirmed) {
 
 TEST(Installer, NoToTheRegistryQuestionStopsWhereItIs) {
   Fixture f;
-  writeAll(f.packages + QStringLiteral("/a.txt"), "a");
-  writeAll(f.packages + QStringLiteral("/b.txt"), "b");
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/a.txt"), "a"));
+  EXPECT_TRUE(putFile(f.packages + QStringLiteral("/b.txt"), "b"));
   f.writePackage({{"COPY_FILE|a.txt|a.txt"}, {"|b.txt|b.txt"}}, QStringLiteral("\\"), {QString(), QStringLiteral("USE_REGISTRY")});
   f.ui.expectMsgBox(QStringLiteral("You have chosen to update the registry."), platform::vbNo)
       .expectMsgBox(QStringLiteral("Installation did not complete."));
   EXPECT_EQ(f.install({false, {}}, Installer::Result::Stopped), 0);
   // What the earlier category installed stays.
-  EXPECT_EQ(readAll(f.program + QStringLiteral("/a.txt")), QByteArray("a"));
+  EXPECT_EQ(fileBytes(f.program + QStringLiteral("/a.txt")), QByteArray("a"));
   EXPECT_FALSE(QFile::exists(f.program + QStringLiteral("/b.txt")));
   EXPECT_EQ(f.ui.shown()[0].title, QStringLiteral("Registry"));
 }

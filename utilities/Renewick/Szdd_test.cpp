@@ -7,30 +7,22 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 #include "utilities/Renewick/FileReplace.h"
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
 // The classic compressor's output for `bytes` (its tool writes "name_").
 QByteArray compressed(const QString& dir, const QString& name, const QByteArray& bytes) {
   const QString path = dir + QLatin1Char('/') + name;
-  writeAll(path, bytes);
+  EXPECT_TRUE(putFile(path, bytes));
   QProcess p;
   p.start(QStringLiteral("mscompress"), {path});
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  return readAll(path + QLatin1Char('_'));
+  return fileBytes(path + QLatin1Char('_'));
 }
 
 // What the classic expander makes of the same bytes.
@@ -94,7 +86,7 @@ TEST(Szdd, ExpandsWhatTheClassicCompressorMade) {
     ASSERT_TRUE(FileReplace::expand(folders.work() + QLatin1Char('/') + QString::fromUtf8(c.name) + QLatin1Char('_'),
                                     target, &error))
         << error.toStdString();
-    EXPECT_EQ(readAll(target), *out);
+    EXPECT_EQ(fileBytes(target), *out);
   }
 }
 
@@ -135,17 +127,17 @@ TEST(FileReplace, AFailedExpansionKeepsTheOldFileAndLeavesNoTemporaryOne) {
   FreshFolders folders;
   const QString dir = folders.work();
   ASSERT_TRUE(QDir().mkpath(dir));
-  writeAll(dir + QStringLiteral("/bad.tx_"), "SZDD but not really");
-  writeAll(dir + QStringLiteral("/target.txt"), "old");
+  EXPECT_TRUE(putFile(dir + QStringLiteral("/bad.tx_"), "SZDD but not really"));
+  EXPECT_TRUE(putFile(dir + QStringLiteral("/target.txt"), "old"));
   EXPECT_FALSE(FileReplace::expand(dir + QStringLiteral("/bad.tx_"), dir + QStringLiteral("/target.txt")));
   EXPECT_FALSE(FileReplace::expand(dir + QStringLiteral("/bad.tx_"), dir + QStringLiteral("/new.txt")));
   EXPECT_FALSE(FileReplace::copy(dir + QStringLiteral("/missing"), dir + QStringLiteral("/target.txt")));
   EXPECT_FALSE(FileReplace::copy(dir + QStringLiteral("/bad.tx_"), dir + QStringLiteral("/no/such/dir/t")));
-  EXPECT_EQ(readAll(dir + QStringLiteral("/target.txt")), QByteArray("old"));
+  EXPECT_EQ(fileBytes(dir + QStringLiteral("/target.txt")), QByteArray("old"));
   EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{"bad.tx_", "target.txt"}));
   QFile::setPermissions(dir + QStringLiteral("/bad.tx_"), QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
   ASSERT_TRUE(FileReplace::copy(dir + QStringLiteral("/bad.tx_"), dir + QStringLiteral("/target.txt")));
-  EXPECT_EQ(readAll(dir + QStringLiteral("/target.txt")), QByteArray("SZDD but not really"));
+  EXPECT_EQ(fileBytes(dir + QStringLiteral("/target.txt")), QByteArray("SZDD but not really"));
   EXPECT_TRUE(QFileInfo(dir + QStringLiteral("/target.txt")).isExecutable());
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Folders.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/RecordingStarter.h"
 #include "tests/support/ScriptedUi.h"
@@ -22,17 +23,7 @@ namespace {
 const QString kInvalid = QStringLiteral(
     "The file you specified is an old or invalid setup file.  Click the Back button to make another selection.");
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 const QByteArray kPackage =
     "[INF]\r\nSignature=$VELMORA$\r\n[CategoryData]\r\nNumCat=2\r\nCat1=Program files\r\nCat2=Help files\r\n"
@@ -48,9 +39,9 @@ struct Wizard {
   QString package = dir + QStringLiteral("/update.tni");
   frmRenw window;
   Wizard() {
-    writeAll(package, kPackage);
-    writeAll(dir + QStringLiteral("/a.txt"), "a");
-    writeAll(dir + QStringLiteral("/b.txt"), "b");
+    EXPECT_TRUE(putFile(package, kPackage));
+    EXPECT_TRUE(putFile(dir + QStringLiteral("/a.txt"), "a"));
+    EXPECT_TRUE(putFile(dir + QStringLiteral("/b.txt"), "b"));
   }
   void toPage(int page) {
     while (window.currentPage() < page) window.cmdNext_Click();
@@ -76,7 +67,7 @@ TEST(frmRenw, PageOneSaysWhyAPackageCannotBeUsed) {
     if (c.package.isEmpty())
       QFile::remove(w.package);
     else
-      writeAll(w.package, c.package);
+      EXPECT_TRUE(putFile(w.package, c.package));
     w.window.Form_Load(w.package);
     w.window.show();
     EXPECT_FALSE(w.window.cmdBack->isEnabled());
@@ -106,7 +97,7 @@ TEST(frmRenw, BackKeepsTheTicksUnlessThePackageChanged) {
   w.window.cmdBack_Click();
   EXPECT_EQ(w.window.ticks(), (QList<bool>{true, false}));
   // Another package, or the same one changed, starts again with every category ticked.
-  writeAll(w.package, kPackage + "\r\n");
+  EXPECT_TRUE(putFile(w.package, kPackage + "\r\n"));
   w.window.cmdBack_Click();
   w.window.cmdNext_Click();
   EXPECT_EQ(w.window.ticks(), (QList<bool>{true, true}));
@@ -140,7 +131,7 @@ TEST(frmRenw, FinishInstallsTheTickedCategoriesAndEnds) {
   const QString backup = w.folders.work() + QStringLiteral("/kept");
   w.window.txtBackup->setText(backup + QStringLiteral("\\"));
   w.toPage(3);
-  writeAll(platform::programFolder() + QStringLiteral("/a.txt"), "old a");
+  EXPECT_TRUE(putFile(platform::programFolder() + QStringLiteral("/a.txt"), "old a"));
   // While it installs, neither the buttons nor the close box end it.
   int during = 0;
   w.ui.onDoEvents = [&] {
@@ -159,8 +150,8 @@ TEST(frmRenw, FinishInstallsTheTickedCategoriesAndEnds) {
   EXPECT_EQ(w.ui.shown().back().style, platform::vbInformation);
   EXPECT_EQ(w.ui.shown().back().title, QStringLiteral("Installation"));
   EXPECT_EQ(w.window.txtBackup->text(), backup);
-  EXPECT_EQ(readAll(platform::programFolder() + QStringLiteral("/a.txt")), QByteArray("a"));
-  EXPECT_EQ(readAll(backup + QStringLiteral("/a.txt")), QByteArray("old a"));
+  EXPECT_EQ(fileBytes(platform::programFolder() + QStringLiteral("/a.txt")), QByteArray("a"));
+  EXPECT_EQ(fileBytes(backup + QStringLiteral("/a.txt")), QByteArray("old a"));
   EXPECT_FALSE(QFile::exists(platform::programFolder() + QStringLiteral("/b.txt")));
   EXPECT_EQ(w.window.ProgressBar1->value(), 2);
   EXPECT_FALSE(w.window.isVisible());
@@ -183,7 +174,7 @@ TEST(frmRenw, AnEmptyBackupFolderSendsTheUserBack) {
   w.toPage(3);
   w.ui.expectMsgBox(QStringLiteral("Installation complete and successful."));
   w.window.cmdFinish_Click();
-  EXPECT_EQ(readAll(platform::programFolder() + QStringLiteral("/a.txt")), QByteArray("a"));
+  EXPECT_EQ(fileBytes(platform::programFolder() + QStringLiteral("/a.txt")), QByteArray("a"));
 }
 
 TEST(frmRenw, ThePickerAndThePicture) {

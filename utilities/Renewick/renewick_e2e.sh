@@ -14,22 +14,7 @@ app="$(dirname "$0")/../../app"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 . "$app/e2e_windows.sh"
 
-mkdir -p "$artifacts"
-root="$(mktemp -d)"
-running=""
-cleanup() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
-e2e_fresh_user "$root" "$data"
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/renewick-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
-shot() { "$screenshot" "$artifacts/renewick-$1.png" && echo "screenshot: $artifacts/renewick-$1.png"; }
+e2e_begin renewick
 
 folder="$XDG_DATA_HOME/Tessarin 97"
 mkdir -p "$folder" "$root/update"

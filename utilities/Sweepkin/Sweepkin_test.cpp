@@ -7,6 +7,7 @@
 
 #include "common/RegistryValue.h"
 #include "platform/Registry.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ScriptedUi.h"
 #include "utilities/Sweepkin/CacheStore.h"
@@ -17,12 +18,6 @@ const QString kApp = QStringLiteral("Tessarin97");
 const QString kQuestion = QStringLiteral("This program will remove all Speed Highlight files from your computer.");
 const QString kNone = QStringLiteral("No Speed Highlight files exist.");
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
 void list(const QString& key) { platform::SettingsMirror::save(kApp, QStringLiteral("HTS"), key, key); }
 
@@ -54,7 +49,7 @@ struct Caches {
 
 TEST(Sweepkin, DeletesTheListedCachesAndCountsThem) {
   Caches c;
-  for (const char* name : {"a.hts", "b.HTS", "page.htm", "notes.txt"}) writeAll(c.cache(name), "x");
+  for (const char* name : {"a.hts", "b.HTS", "page.htm", "notes.txt"}) EXPECT_TRUE(putFile(c.cache(name), "x"));
   QDir().mkpath(c.cache("folder.hts"));
   ASSERT_TRUE(QFile::link(c.cache("notes.txt"), c.cache("link.hts")));
   list(c.cache("a.hts"));
@@ -86,7 +81,7 @@ TEST(Sweepkin, DeletesTheListedCachesAndCountsThem) {
 
 TEST(Sweepkin, NoAndAnEmptyListDoNothing) {
   Caches c;
-  writeAll(c.cache("a.hts"), "x");
+  EXPECT_TRUE(putFile(c.cache("a.hts"), "x"));
   CacheStore store;
   c.ui.expectMsgBox(kQuestion, platform::vbYes).expectMsgBox(kNone);
   Sweepkin(store).Main();  // no HTS section at all
@@ -101,8 +96,8 @@ TEST(Sweepkin, NoAndAnEmptyListDoNothing) {
 
 TEST(Sweepkin, AFileThatWillNotGoKeepsItsEntry) {
   Caches c;
-  writeAll(c.cache("a.hts"), "x");
-  writeAll(c.cache("stuck.hts"), "x");
+  EXPECT_TRUE(putFile(c.cache("a.hts"), "x"));
+  EXPECT_TRUE(putFile(c.cache("stuck.hts"), "x"));
   list(c.cache("a.hts"));
   list(c.cache("stuck.hts"));
   FailingStore store;
@@ -118,12 +113,12 @@ TEST(Sweepkin, AFailedRewriteLosesNothingAndKeepsEarlierBatches) {
   QStringList all;
   for (int i = 0; i < 7; ++i) {
     const QString path = c.site + QStringLiteral("/p%1.hts").arg(i);
-    writeAll(path, "x");
+    EXPECT_TRUE(putFile(path, "x"));
     list(path);
     all << path;
   }
   list(c.cache("page.htm"));
-  writeAll(c.cache("page.htm"), "page");
+  EXPECT_TRUE(putFile(c.cache("page.htm"), "page"));
   FailingStore store;
   store.failRewrite = 1;
   c.ui.expectMsgBox(kQuestion, platform::vbYes).expectMsgBox(kNone);

@@ -12,21 +12,7 @@ app="$(dirname "$0")/../../app"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 . "$app/e2e_windows.sh"
 
-mkdir -p "$artifacts"
-root="$(mktemp -d)"
-running=""
-cleanup() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
-e2e_fresh_user "$root" "$data"
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/sweepkin-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
+e2e_begin sweepkin
 
 site="$root/site"
 mkdir -p "$site" "$XDG_CONFIG_HOME/Tessarin 97"
@@ -42,11 +28,11 @@ mirror="$XDG_CONFIG_HOME/Tessarin 97/settings-mirror.reg"
 running=$!
 question="$(wait_window '^Sweepkin$' 150)" || fail "Sweepkin asked nothing ($(cat "$artifacts/sweepkin.log"))"
 sleep 0.3
-"$screenshot" "$artifacts/sweepkin-question.png" && echo "screenshot: $artifacts/sweepkin-question.png"
+shot question
 keys_to "$question" alt+y
 report="$(wait_window '^Tessarin 97$')" || fail "no report of the purge"
 sleep 0.3
-"$screenshot" "$artifacts/sweepkin-report.png" && echo "screenshot: $artifacts/sweepkin-report.png"
+shot report
 keys_to "$report" Return
 for _ in $(seq 1 50); do kill -0 "$running" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$running" 2>/dev/null && fail "Sweepkin did not end after its report"

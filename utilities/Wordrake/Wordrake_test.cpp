@@ -5,22 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/Folders.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ScriptedUi.h"
 #include "utilities/Wordrake/DictionaryFile.h"
 
 namespace {
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  f.write(bytes);
-}
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QString dictionary() { return platform::programFolder() + QStringLiteral("/zt32data.dic"); }
 
@@ -49,12 +41,12 @@ TEST(Wordrake, SortsIgnoringCaseAndDropsRepeatsAndEmptyLines) {
 TEST(Wordrake, RewritesTheProgramFoldersDictionary) {
   FreshFolders folders;
   ScriptedUi ui;
-  writeAll(dictionary(), "zebra\r\napple\r\nMango\r\napple\r\n\r\n");
+  EXPECT_TRUE(putFile(dictionary(), "zebra\r\napple\r\nMango\r\napple\r\n\r\n"));
   DictionaryFile file;
   Wordrake rake(file);
   rake.Form_Load();
   EXPECT_TRUE(rake.sorted());
-  EXPECT_EQ(readAll(dictionary()), QByteArray("apple\r\nMango\r\nzebra\r\n"));
+  EXPECT_EQ(fileBytes(dictionary()), QByteArray("apple\r\nMango\r\nzebra\r\n"));
   EXPECT_EQ(ui.mousePointer(), platform::vbDefault);
 
   // A missing dictionary is not made.
@@ -80,10 +72,10 @@ class AppendingFile : public DictionaryFile {
 TEST(Wordrake, AWordAddedWhileSortingIsKept) {
   FreshFolders folders;
   ScriptedUi ui;
-  writeAll(dictionary(), "cherry\r\napple\r\n");
+  EXPECT_TRUE(putFile(dictionary(), "cherry\r\napple\r\n"));
   AppendingFile file;
   Wordrake(file).Form_Load();
-  EXPECT_EQ(readAll(dictionary()), QByteArray("apple\r\nbanana\r\ncherry\r\n"));
+  EXPECT_EQ(fileBytes(dictionary()), QByteArray("apple\r\nbanana\r\ncherry\r\n"));
   EXPECT_EQ(QDir(platform::programFolder()).entryList({QStringLiteral("*wordrake*")}, QDir::Files), QStringList());
 }
 
@@ -100,12 +92,12 @@ TEST(Wordrake, AFailedWriteLeavesTheDictionaryAsItWas) {
   FreshFolders folders;
   ScriptedUi ui;
   const QByteArray original = "zebra\r\napple\r\napple\r\n";
-  writeAll(dictionary(), original);
+  EXPECT_TRUE(putFile(dictionary(), original));
   FailingFile file;
   Wordrake rake(file);
   rake.Form_Load();
   EXPECT_FALSE(rake.sorted());
-  EXPECT_EQ(readAll(dictionary()), original);
+  EXPECT_EQ(fileBytes(dictionary()), original);
   EXPECT_EQ(QDir(platform::programFolder()).entryList({QStringLiteral("*wordrake*")}, QDir::Files), QStringList());
 }
 

@@ -11,13 +11,7 @@ app="$(dirname "$0")/../../app"
 e2e_on_display "xvfb-run Xvfb" "$0" "$@"
 . "$app/e2e_windows.sh"
 
-mkdir -p "$artifacts"
-root="$(mktemp -d)"
-cleanup() { if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi; }
-trap cleanup EXIT
-e2e_fresh_user "$root" "$data"
-
-fail() { echo "FAILED: $*"; exit 1; }
+e2e_begin wordrake
 export LC_ALL=C
 
 # The shipped dictionary with the spell checker's additions at its end.
