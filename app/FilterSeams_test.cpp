@@ -24,7 +24,10 @@ struct Seams {
   explicit Seams(const QString& modules) {
     QDir().mkpath(dir);
     app.openDocumentFile = [this](const QString& p) { opened << p; };
-    app.runTemplate = [this](const QString& p) { templates << p; };
+    app.runTemplate = [this](const QString& p) {
+      templates << p;
+      return true;
+    };
     ConnectFilters(app, modules);
   }
   // The dialog's boxes filled and OK pressed.

@@ -1,16 +1,6 @@
-# Sourced by the end-to-end scripts once they run on the virtual display:
-# fresh folders for a user who has never run the suite, and helpers that
-# find windows by title and talk to them with synthetic keys (xdotool).
-
-# e2e_fresh_user ROOT DATA: points HOME and the XDG folders into ROOT and the
-# shipped data at DATA.
-e2e_fresh_user() {
-  export HOME="$1/home" XDG_DATA_HOME="$1/data" XDG_CONFIG_HOME="$1/config" XDG_RUNTIME_DIR="$1/runtime"
-  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  export TESSARIN_DATA_DIR="$2" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-  unset SESSION_MANAGER
-}
+# Sourced by the end-to-end scripts after e2e_display.sh, once they run on
+# the virtual display: the common start of a script, and helpers that find
+# windows by title and talk to them with synthetic keys (xdotool).
 
 # wait_window REGEX [TRIES]: prints the id of the newest visible window whose
 # title matches; fails after TRIES tries, 0.2 s apart.
@@ -54,24 +44,12 @@ type_to() {
 }
 
 # e2e_begin NAME: the common start of a script once it is on the display.
-# Needs $screenshot, $data and $artifacts; makes a fresh $root with fresh
-# user folders, kills the program in $running and removes $root on exit
-# (TESSARIN_E2E_KEEP keeps it), and names screenshots NAME-....
+# Needs $screenshot, $data and $artifacts; makes fresh folders in a new $root
+# (e2e_fresh_folders) and names screenshots NAME-....
 e2e_begin() {
   e2e_name="$1"
   mkdir -p "$artifacts"
-  root="$(mktemp -d)"
-  running=""
-  trap e2e_cleanup EXIT
-  e2e_fresh_user "$root" "$data"
-}
-
-e2e_cleanup() {
-  if [ -n "${running:-}" ] && kill -0 "$running" 2>/dev/null; then
-    kill "$running"
-    wait "$running" 2>/dev/null
-  fi
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
+  e2e_fresh_folders "$data"
 }
 
 # fail TEXT: says what failed, keeps a screenshot of it and ends the script.

@@ -6,6 +6,8 @@
 #include "app/EditorSeams.h"
 #include "app/FilterSeams.h"
 #include "app/ProgramStartupHost.h"
+#include "app/ScriptingSeams.h"
+#include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
 
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   Application app(commandLine);
   ConnectEditor(app);
   ConnectFilters(app);
+  ConnectWindows(app);
+  ConnectScripting(app);
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);

@@ -10,30 +10,21 @@ program="$1" screenshot="$2" data="$3" artifacts="$4"
 
 here="$(dirname "$0")"
 . "$here/e2e_display.sh"
-e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
+e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
 . "$here/e2e_windows.sh"
 
 e2e_begin tessarin-import
-mkdir -p "$root/site"
 
-# Starts the program and waits for its frame, closing the tip of the day a
-# fresh user is shown over it; the frame's window id goes to $frame.  The
-# one place that knows what a fresh user's first start shows.
+# Starts the program and waits until a user can work in its frame: a fresh
+# user passes the first-run set-up, then the Tip of the Day the frame shows
+# over itself.  The frame's window id goes to $frame.
 start_tessarin() {
   "$program" >"$artifacts/tessarin-import.log" 2>&1 &
   running=$!
-  frame=""
-  for _ in $(seq 1 150); do
-    frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
-    [ -n "$frame" ] && break
-    kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$artifacts/tessarin-import.log"))"
-    sleep 0.2
-  done
-  [ -n "$frame" ] || fail "no frame window appeared"
-  if tip="$(wait_window '^Tip of the Day$' 25)"; then
-    keys_to "$tip" Escape
-    gone_window '^Tip of the Day$' || fail "the tip of the day would not close"
-  fi
+  e2e_pass_first_run_setup "$running"
+  frame="$(wait_window '^Marlowen Tessarin 97' 150)" || fail "no frame window appeared"
+  e2e_dismiss_tip_of_day "$running"
+  gone_window '^Tip of the Day$' || fail "the tip of the day would not close"
   sleep 1
 }
 
@@ -69,12 +60,12 @@ eval "$(xdotool getwindowgeometry --shell "$frame")"
 xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
 sleep 0.3
 xdotool key --delay 50 ctrl+End
-xdotool type --delay 60 '<!-- e2e -->'
+xdotool type --delay 60 '<!-- E2E -->'
 sleep 0.5
 xdotool key --delay 80 ctrl+s
-for _ in $(seq 1 50); do grep -q 'e2e' "$page" 2>/dev/null && break; sleep 0.2; done
+for _ in $(seq 1 50); do grep -q 'E2E' "$page" 2>/dev/null && break; sleep 0.2; done
 shot page || fail "no screenshot could be taken"
-grep -q '<!-- e2e -->' "$page" || fail "the imported page was not open in a code editor"
+grep -q '<!-- E2E -->' "$page" || fail "the imported page was not open in a code editor"
 [ -s "$root/site/notes.hts" ] || fail "the editor wrote no colour cache for the imported page"
 
 kill -0 "$running" 2>/dev/null || fail "the program ended"

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 #include "frame/shared/AppState.h"
 #include "frame/shared/CorvaneFunctions.h"
 #include "frame/shared/Settings.h"
@@ -29,6 +31,46 @@ bool isAddressOrFile(const QString& quoted) {
   for (const char* e : extensions)
     if (quoted.contains(QLatin1String(e), Qt::CaseSensitive)) return true;
   return false;
+}
+
+// A character's single case counterpart, or the character itself.  Qt's own
+// mapping leaves alone every character whose full casing is several
+// characters, also the few that have a single counterpart as well.
+char32_t simpleCase(char32_t c, bool upper) {
+  if (c == 0x130) return upper ? c : U'i';  // capital I with dot above
+  // Greek with iota below: small and capital pair up 8 apart in 1F80-1FAF.
+  if (c >= 0x1F80 && c <= 0x1FAF) {
+    const bool capital = (c & 0xF) >= 8;
+    return upper == capital ? c : upper ? c + 8 : c - 8;
+  }
+  using Pair = std::pair<char32_t, char32_t>;
+  for (const auto& [small, capital] : {Pair{0x1FB3, 0x1FBC}, Pair{0x1FC3, 0x1FCC}, Pair{0x1FF3, 0x1FFC}}) {
+    if (upper && c == small) return capital;
+    if (!upper && c == capital) return small;
+  }
+  return upper ? QChar::toUpper(c) : QChar::toLower(c);
+}
+
+// Case mapped one character for one: each character becomes its single
+// upper- (or lower-) case counterpart, and one that has none stays as it is,
+// so the text keeps its length and every position after it stays put.
+QString mapCase(QStringView text, bool upper) {
+  QString out = text.toString();
+  for (qsizetype i = 0; i < out.size();) {
+    const bool pair = out[i].isHighSurrogate() && i + 1 < out.size() && out[i + 1].isLowSurrogate();
+    const char32_t c = pair ? QChar::surrogateToUcs4(out[i], out[i + 1]) : out[i].unicode();
+    const char32_t mapped = simpleCase(c, upper);
+    if (mapped != c && QChar::requiresSurrogates(mapped) == pair) {
+      if (pair) {
+        out[i] = QChar(QChar::highSurrogate(mapped));
+        out[i + 1] = QChar(QChar::lowSurrogate(mapped));
+      } else {
+        out[i] = QChar(static_cast<char16_t>(mapped));
+      }
+    }
+    i += pair ? 2 : 1;
+  }
+  return out;
 }
 
 }  // namespace
@@ -97,7 +139,7 @@ void RefreshPass::colour(richtext::RichTextBox& box, const Options& options, con
     if (options.colouring)
       model.colorRange(start, length, tag.contains(QLatin1String("<!--")) ? options.commentColor : options.tagColor);
     if (options.lowerToUpper) {
-      const QString upper = tag.toString().toUpper();
+      const QString upper = mapCase(tag, true);
       if (upper == kPreserveOpen) preserving = true;
       else if (upper == kPreserveClose) preserving = false;
       if (!preserving && upper != tag) {
@@ -120,7 +162,7 @@ void RefreshPass::colour(richtext::RichTextBox& box, const Options& options, con
     int length = static_cast<int>(close - open + 1);
     const QString quoted = text.mid(open, length);
     if (isAddressOrFile(quoted)) {
-      const QString lower = quoted.toLower();
+      const QString lower = mapCase(quoted, false);
       if (lower != quoted) {
         replace(start, length, lower);
         length = static_cast<int>(lower.size());

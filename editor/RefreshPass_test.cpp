@@ -24,15 +24,16 @@ struct Golden {
   bool lowerToUpper;
 };
 const Golden kGoldens[] = {{"basic", false}, {"comment", false}, {"unclosed", false}, {"upper", true},
-                           {"upper", false}};
+                           {"upper", false}, {"casemap", true}};
 
-QString refreshed(const QByteArray& html, bool lowerToUpper) {
+QString refreshed(const QByteArray& html, bool lowerToUpper, QString* text = nullptr) {
   set("HTML", "LowerToUpper", lowerToUpper ? "1" : "0");
   ScriptedUi ui;
   EditorApp app;
   editDlg* w = app.newEditor();
   w->editBox()->setText(platform::decodeText(html));
   w->RefreshDocument(QStringLiteral("doit"));
+  if (text) *text = w->editBox()->Text();
   return colourRuns(w->editBox()->model());
 }
 
@@ -44,7 +45,10 @@ TEST(RefreshPass, GoldenFilesWholeAndWithLfLineEnds) {
     ASSERT_NE(html, QByteArray("<missing>")) << g.name;
     const QString expectedPath = base + (g.lowerToUpper ? ".upper.runs" : ".runs");
     const QString expected = QString::fromUtf8(fileBytes(expectedPath)).trimmed();
-    const QString whole = refreshed(html, g.lowerToUpper);
+    QString text;
+    const QString whole = refreshed(html, g.lowerToUpper, &text);
+    // Case changes one character for one: the text keeps its length.
+    EXPECT_EQ(text.size(), platform::decodeText(html).size()) << g.name;
     // Setting TESSARIN_REGEN_GOLDEN rewrites the expected files from the output.
     if (qEnvironmentVariableIsSet("TESSARIN_REGEN_GOLDEN")) writeBytes(expectedPath, whole.toUtf8() + "\n");
     EXPECT_EQ(whole.toStdString(), expected.toStdString()) << expectedPath.toStdString();

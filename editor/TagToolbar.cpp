@@ -10,6 +10,7 @@
 #include "editor/EditorMenus.h"
 #include "editor/editDlg.h"
 #include "platform/Services.h"
+#include "platform/ThemeIcon.h"
 #include "platform/richtext/RichTextBox.h"
 
 namespace {
@@ -20,11 +21,12 @@ struct Entry {
   int picture;
   bool separator;
   const char* face;  // what the drawn face shows
+  const char* icon = nullptr;  // the icon theme's picture for it, where there is a standard one
 };
 
 const Entry kEntries[] = {
-    {"duoved", "Duovell Document Properties", 104, false, "Dv"},
-    {"test", "Test Document", 300, false, "\u25b6"},
+    {"duoved", "Duovell Document Properties", 104, false, "Dv", "document-properties"},
+    {"test", "Test Document", 300, false, "\u25b6", "media-playback-start"},
     {"sep", "", 104, true, ""},
     {"doc", "Document Tags", 105, false, "Doc"},
     {"head", "Heading Sizes", 110, false, "H"},
@@ -44,7 +46,11 @@ constexpr quint32 kSecondMask = 12632256;
 
 QRgb rgbOf(quint32 bgr) { return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-kestova::Picture face(const char* text, quint32 mask) {
+kestova::Picture face(const Entry& e, quint32 mask) {
+  if (e.icon) {
+    QImage themed = platform::themeIconPicture(QString::fromLatin1(e.icon), QSize(23, 22), QSize(16, 16), rgbOf(mask));
+    if (!themed.isNull()) return std::make_shared<const QImage>(std::move(themed));
+  }
   auto image = std::make_shared<QImage>(23, 22, QImage::Format_ARGB32);
   image->fill(rgbOf(mask));
   QPainter p(image.get());
@@ -53,7 +59,7 @@ kestova::Picture face(const char* text, quint32 mask) {
   font.setBold(true);
   p.setFont(font);
   p.setPen(QColor(0, 0, 128));
-  p.drawText(image->rect(), Qt::AlignCenter, QString::fromUtf8(text));
+  p.drawText(image->rect(), Qt::AlignCenter, QString::fromUtf8(e.face));
   return image;
 }
 
@@ -81,7 +87,7 @@ TagToolbar::TagToolbar(editDlg& window, kestova::Toolbar3d& bar, EditorMenus& me
 void TagToolbar::addEntries() {
   if (bar_.Buttons().Count() > 0) return;
   for (const Entry& e : kEntries)
-    bar_.AddItem(QLatin1String(e.key), QString::fromUtf8(e.caption), face(e.face, kMask), true, e.separator ? 1 : 0);
+    bar_.AddItem(QLatin1String(e.key), QString::fromUtf8(e.caption), face(e, kMask), true, e.separator ? 1 : 0);
   for (int i = 1; i <= bar_.Buttons().Count(); ++i) {
     auto entry = bar_.Buttons().Item(i);
     entry->MaskColor = kMask;
@@ -89,7 +95,7 @@ void TagToolbar::addEntries() {
   }
   if (auto second = bar_.Buttons().Item(2)) {
     second->MaskColor = kSecondMask;
-    second->setImage(face(kEntries[1].face, kSecondMask));
+    second->setImage(face(kEntries[1], kSecondMask));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "editor/TagInsertion.h"
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/Settings.h"
 #include "platform/richtext/RichTextBox.h"
@@ -134,15 +135,13 @@ void TypingColors::KeyPress(Context& c, int& keyAscii) {
   }
 }
 
-bool TypingColors::EnterKeyDown(Context& c, int shift) {
+bool TypingColors::EnterKeyDown(Context& c, int shift, const AppState& state) {
   const bool ctrlOnly = shift == richtext::vbCtrlMask;
   const QString value = ctrlOnly ? setting("HTML", "InsertHR", "0") : setting("HTML", "InsertBR", "0");
   if (value != QLatin1String("1")) return false;
-  richtext::RichTextBox& box = c.box;
-  // The single tag goes in upper case, in the tag colour while colouring is on.
-  if (setting("CSH", "UseCSH", "1") == QLatin1String("1")) box.setSelColor(tagColor());
-  insertText(box, ctrlOnly ? QStringLiteral("<HR>") : QStringLiteral("<BR>"));
-  box.setSelColor(0);
-  insertText(box, QStringLiteral("\r\n"));
+  // The single tag goes in through the short-tag routine: upper case, in the
+  // tag colour while colouring is on, black after it.
+  TagInsertion::shortTag(c.box, state, ctrlOnly ? QStringLiteral("HR") : QStringLiteral("BR"));
+  insertText(c.box, QStringLiteral("\r\n"));
   return true;
 }

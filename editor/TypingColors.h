@@ -11,6 +11,7 @@
 #include <functional>
 
 class HiddenList;
+struct AppState;
 namespace richtext {
 class RichTextBox;
 }
@@ -34,7 +35,7 @@ class TypingColors {
   void KeyPress(Context& context, int& keyAscii);
   // Enter in the text: inserts a line-break or horizontal-line tag when the
   // settings ask for it.  True when the key was handled (and must be cancelled).
-  bool EnterKeyDown(Context& context, int shift);
+  bool EnterKeyDown(Context& context, int shift, const AppState& state);
 
   // Adds TagLog to the open-tag log unless it is empty or never logged;
   // clears it in any case.

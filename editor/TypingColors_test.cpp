@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTest>
 
 #include "editor/EditorTesting.h"
 #include "frame/shared/Settings.h"
+#include "platform/Folders.h"
 #include "tests/support/FreshFolders.h"
 
 namespace {
@@ -86,6 +88,23 @@ TEST(TypingColors, KeySequencesGiveTheirColourRuns) {
     editDlg* w = app.newEditor();
     type(w->editBox(), QString::fromUtf8(c.keys));
     EXPECT_EQ(colourRuns(w->editBox()->model()).toStdString(), c.runs) << "keys: " << c.keys << " settings " << s;
+  }
+}
+
+TEST(TypingColors, EnterWritesItsTagThroughTheShortTagRoutineAndItsLogLine) {
+  for (const char* keys : {"x\n", "x^\n"}) {
+    FreshFolders folders;
+    set("HTML", "InsertBR", "1");
+    set("HTML", "InsertHR", "1");
+    EditorApp app;
+    app.appState.debugMode = true;
+    editDlg* w = app.newEditor();
+    QFile::remove(platform::programFolder() + "/Tessarin.log");
+    type(w->editBox(), QString::fromUtf8(keys));
+    QFile log(platform::programFolder() + "/Tessarin.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << keys;
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).count("Inserting HTML short/singleton tag"), 1) << keys;
+    EXPECT_EQ(w->editBox()->Text(), keys[1] == '^' ? "x<HR>\r\n" : "x<BR>\r\n");
   }
 }
 

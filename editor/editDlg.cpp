@@ -248,6 +248,7 @@ void editDlg::Form_Load() {
 }
 
 void editDlg::Form_Activate() {
+  app_.RestorePreview();
   showFrameBars(true);
   FireScriptEvent(app_.script(), QStringLiteral("CE_ACTIVATE"));
   DoResize();
@@ -512,7 +513,7 @@ void editDlg::KeyDown(int& keyCode, int shift) {
   timer1_->stop();
   if (keyCode == vbKeyReturn) {
     TypingColors::Context c = typingContext();
-    if (typing.EnterKeyDown(c, shift)) keyCode = 0;
+    if (typing.EnterKeyDown(c, shift, app_.state())) keyCode = 0;
   }
 }
 

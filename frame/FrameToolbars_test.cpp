@@ -11,6 +11,7 @@
 #include "OCX/Toolbar3d/Toolbar3d.h"
 #include "frame/FrameMenus.h"
 #include "frame/HyperlinkBar.h"
+#include "frame/ToolbarPictures.h"
 #include "frame/UserToolbar.h"
 #include "platform/TextFile.h"
 #include "testdata/FrameTesting.h"
@@ -301,4 +302,15 @@ TEST(MovingBars, ADroppedBarTakesTheTargetsSideAndPlace) {
   bars.dropBar(FrameToolbars::FormatBar, FrameToolbars::FileBar);
   EXPECT_EQ(bars.alignment(FrameToolbars::FormatBar), 3);
   EXPECT_TRUE(bars.Toolbar2->Tall());
+}
+
+TEST(ToolbarPictures, StandardCommandsShowTheThemesPictureTheRestTheirDrawnFace) {
+  // The installed freedesktop theme has every standard name the bars use.
+  for (int bitmap : {143, 144, 140, 146, 118, 136, 152, 124, 122, 145, 126, 162, 134}) {
+    const QImage face = *ToolbarPicture(bitmap);
+    EXPECT_EQ(face.size(), QSize(16, 16)) << bitmap;
+    EXPECT_NE(face, DrawnToolbarPicture(bitmap)) << bitmap;
+    EXPECT_EQ(face.pixel(0, 0), qRgb(0xc0, 0xc0, 0xc0)) << bitmap;  // the mask shows at the edge
+  }
+  for (int bitmap : {171, 157, 201}) EXPECT_EQ(*ToolbarPicture(bitmap), DrawnToolbarPicture(bitmap)) << bitmap;
 }

@@ -1,6 +1,7 @@
 #include "frame/RegisterFileTypes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "platform/Registry.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+
+// The resources of a static library are linked in only when named.
+static void initDesktopResources() { Q_INIT_RESOURCE(desktop); }
 
 namespace {
 
@@ -53,38 +57,17 @@ QString desktopString(const QString& text) {
   return out;
 }
 
-QString desktopEntry(const QString& name, const QString& comment, const QString& program,
-                     const QStringList& mimeTypes, bool listed) {
-  QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
-  text += QStringLiteral("Name=") + desktopString(name) + QLatin1Char('\n');
-  text += QStringLiteral("Comment=") + desktopString(comment) + QLatin1Char('\n');
-  text += QStringLiteral("Exec=") + DesktopExecArgument(program) + QStringLiteral(" %f\n");
-  text += QStringLiteral("MimeType=") + mimeTypes.join(QLatin1Char(';')) + QStringLiteral(";\n");
-  text += QStringLiteral("Terminal=false\nCategories=Development;WebDevelopment;\n");
-  if (!listed) text += QStringLiteral("NoDisplay=true\n");
-  return text;
+// One of the files in the desktop resources, as text.
+QString desktopResource(const QString& name) {
+  QFile file(QStringLiteral(":/desktop/") + name);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
 }
 
-QString mimePackage() {
-  struct Type {
-    const char* name;
-    const char* comment;
-    const char* glob;
-  } const types[] = {
-      {kActiveXType, "HTML Document (ActiveX Script)", "*.atx"},
-      {kUpdateType, "Tessarin System Update Tool File", "*.tni"},
-      {kProjectType, "Tessarin Project", "*.tnp"},
-  };
-  QString xml = QStringLiteral(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n");
-  for (const Type& t : types) {
-    xml += QStringLiteral("  <mime-type type=\"%1\">\n    <comment>%2</comment>\n    <glob pattern=\"%3\"/>\n"
-                          "  </mime-type>\n")
-               .arg(QString::fromLatin1(t.name), QString::fromLatin1(t.comment), QString::fromLatin1(t.glob));
-  }
-  xml += QStringLiteral("</mime-info>\n");
-  return xml;
+// The entry for `program` from its template, the same one that is installed.
+QString desktopEntry(const char* entryFile, const QString& program) {
+  QString text = desktopResource(QString::fromLatin1(entryFile) + QStringLiteral(".in"));
+  return text.replace(QStringLiteral("@EXEC@"), DesktopExecArgument(program));
 }
 
 // mimeapps.list is the user's own file, shared with every other program:
@@ -235,6 +218,7 @@ void RegisterFileTypes() {
 }
 
 void RegisterDesktopFileTypes() {
+  initDesktopResources();
   const QString dataHome = platform::xdgDataHome();
   const QString applications = dataHome + QStringLiteral("/applications");
   const QString packages = dataHome + QStringLiteral("/mime/packages");
@@ -247,16 +231,23 @@ void RegisterDesktopFileTypes() {
   const QString update = QString::fromLatin1(kUpdateType);
   const QString project = QString::fromLatin1(kProjectType);
 
-  platform::writeTextFile(applications + QLatin1Char('/') + QString::fromLatin1(kMainEntry),
-                          desktopEntry(QStringLiteral("Tessarin 97"), QStringLiteral("Write web pages by hand"),
-                                       programPath("Tessarin.exe", "tessarin"), {html, css, activeX}, true));
-  platform::writeTextFile(applications + QLatin1Char('/') + QString::fromLatin1(kRenewickEntry),
-                          desktopEntry(QStringLiteral("Renewick"), QStringLiteral("Install a Tessarin update"),
-                                       programPath("Renewick.exe", "renewick"), {update}, false));
-  platform::writeTextFile(applications + QLatin1Char('/') + QString::fromLatin1(kSitewardenEntry),
-                          desktopEntry(QStringLiteral("Sitewarden"), QStringLiteral("Keep and publish a web project"),
-                                       programPath("Sitewarden.exe", "sitewarden"), {project}, true));
-  platform::writeTextFile(packages + QStringLiteral("/tessarin97.xml"), mimePackage());
+  const struct {
+    const char* entry;
+    const char* classicName;
+    const char* binary;
+  } entries[] = {{kMainEntry, "Tessarin.exe", "tessarin"},
+                 {kRenewickEntry, "Renewick.exe", "renewick"},
+                 {kSitewardenEntry, "Sitewarden.exe", "sitewarden"}};
+  for (const auto& e : entries)
+    platform::writeTextFile(applications + QLatin1Char('/') + QString::fromLatin1(e.entry),
+                            desktopEntry(e.entry, programPath(e.classicName, e.binary)));
+  platform::writeTextFile(packages + QStringLiteral("/tessarin97.xml"),
+                          desktopResource(QStringLiteral("tessarin97.xml")));
+  // The entries' icon, where the desktop looks for a user's own icons.
+  const QString icons = dataHome + QStringLiteral("/icons/hicolor/scalable/apps");
+  QDir().mkpath(icons);
+  platform::writeTextFile(icons + QStringLiteral("/tessarin97.svg"),
+                          desktopResource(QStringLiteral("tessarin97.svg")));
 
   const QString configHome = xdgConfigHome();
   QDir().mkpath(configHome);

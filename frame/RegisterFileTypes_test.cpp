@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "common/RegistryValue.h"
@@ -92,6 +94,20 @@ TEST(RegisterFileTypes, RegistersWithTheDesktopAndKeepsTheUsersOtherChoices) {
                   .contains("MimeType=application/x-tessarin-update;\n"));
   EXPECT_TRUE(read(folders.dataHome() + "/applications/tessarin97-sitewarden.desktop")
                   .contains("MimeType=application/x-tessarin-project;\n"));
+  // Every entry has the icon, which is put where the desktop finds it, and
+  // passes the desktop's own checker.
+  const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+  EXPECT_FALSE(validator.isEmpty()) << "desktop-file-validate is installed by scripts/setup";
+  for (const char* name : {"tessarin97", "tessarin97-renewick", "tessarin97-sitewarden"}) {
+    const QString path = folders.dataHome() + "/applications/" + name + ".desktop";
+    EXPECT_TRUE(read(path).contains("\nIcon=tessarin97\n")) << name;
+    if (validator.isEmpty()) continue;
+    QProcess check;
+    check.start(validator, {path});
+    ASSERT_TRUE(check.waitForFinished(20000));
+    EXPECT_EQ(check.exitCode(), 0) << name << check.readAllStandardOutput().toStdString();
+  }
+  EXPECT_TRUE(read(folders.dataHome() + "/icons/hicolor/scalable/apps/tessarin97.svg").contains("<svg"));
   const QString mime = read(folders.dataHome() + "/mime/packages/tessarin97.xml");
   for (const char* glob : {"*.atx", "*.tni", "*.tnp"}) EXPECT_TRUE(mime.contains(glob)) << glob;
 

@@ -8,6 +8,7 @@
 #include "frame/shared/Settings.h"
 #include "platform/Folders.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFolderFill.h"
 #include "platform/Services.h"
 
 namespace {
@@ -79,6 +80,7 @@ StartupOutcome Startup::Main() {
   splash_->show();
   ui.doEvents();
 
+  reportProgramFolderFill();
   if (!checkDataFiles()) return StartupOutcome::FatalError;
 
   const QString folder = platform::programFolder();
@@ -113,6 +115,22 @@ StartupOutcome Startup::Main() {
   }
   host_.showFrame();
   return StartupOutcome::FrameShown;
+}
+
+// Why the data files are missing, when the program folder could not be filled:
+// the missing-file boxes that follow would otherwise send the user hunting.
+void Startup::reportProgramFolderFill() {
+  const platform::ProgramFolderFill& fill = platform::programFolderFill();
+  if (fill.shippedFolder.isEmpty()) {
+    platform::ui().msgBox(QStringLiteral("Tessarin could not find the data files it comes with, so its program "
+                                         "folder could not be filled.  It looked in:\n\n") +
+                          fill.foldersLookedIn.join(QLatin1Char('\n')) +
+                          QStringLiteral("\n\nReinstall Tessarin, or set TESSARIN_DATA_DIR to the folder that "
+                                         "holds its data files."));
+  } else if (!fill.error.isEmpty()) {
+    platform::ui().msgBox(QStringLiteral("Tessarin could not copy all of its data files into %1: %2.")
+                              .arg(fill.folder, fill.error));
+  }
 }
 
 // The six data files, in their order.  False when the program must end.

@@ -85,6 +85,7 @@ class Startup {
   SplashScreen* splash() const { return splash_; }
 
  private:
+  void reportProgramFolderFill();
   bool checkDataFiles();
 
   AppState& state_;

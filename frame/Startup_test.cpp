@@ -209,6 +209,25 @@ TEST(Startup, MissingDataFilesGiveTheirBoxesInOrderAndSwitchFeaturesOff) {
   }
 }
 
+TEST(Startup, NoShippedDataSaysWhereItLookedOnceAndLeavesNoEmptyFolder) {
+  FreshFolders folders;
+  const QByteArray saved = qgetenv("TESSARIN_DATA_DIR");
+  const QString nowhere = folders.root() + "/no data here";
+  qputenv("TESSARIN_DATA_DIR", QFile::encodeName(nowhere));
+  ScriptedUi ui;
+  ui.expectMsgBox("It looked in:\n\n" + nowhere + "\n\nReinstall Tessarin");
+  for (const QString& box : {kTipBox, kSynBox, kDicBox, kUpdateBox}) ui.expectMsgBox(box);
+  AppState state;
+  FakeHost host;
+  Startup startup(state, host, CommandLine::parse({}));
+
+  EXPECT_EQ(startup.Main(), StartupOutcome::FatalError);
+  ASSERT_EQ(ui.shown().size(), 5u);
+  EXPECT_EQ(ui.shown()[0].style, platform::vbOKOnly);
+  EXPECT_FALSE(QFileInfo::exists(folders.dataHome() + "/Tessarin 97"));
+  qputenv("TESSARIN_DATA_DIR", saved);
+}
+
 TEST(Startup, ASecondCopyOnlyActivatesTheFirst) {
   FreshFolders folders;
   ScriptedUi ui;

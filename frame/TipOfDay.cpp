@@ -117,7 +117,11 @@ TipOfDay::TipOfDay(TessarinApp& app, QWidget* parent) : QDialog(parent), app_(ap
       ->setGeometry(20, 118, 300, 24);
 
   lblTip = whiteLabel(this, QStringLiteral("The Tip of the Day, dynamically created here."),
-                      QFont(QStringLiteral("MS Sans Serif"), 9.75));
+                      [] {
+                        QFont f(QStringLiteral("MS Sans Serif"));
+                        f.setPointSizeF(9.75);
+                        return f;
+                      }());
   lblTip->setObjectName(QStringLiteral("lblTip"));
   lblTip->setWordWrap(true);
   lblTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);

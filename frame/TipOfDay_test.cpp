@@ -88,6 +88,7 @@ TEST(TipOfDay, NextTipRaisesNextWithTheCellsAndWraps) {
   TipOfDay window(f.app);
   window.Form_Load();
   EXPECT_EQ(window.lblTip->text(), tipLine(28));
+  EXPECT_DOUBLE_EQ(window.lblTip->font().pointSizeF(), 9.75);  // the quarter point is kept
 
   QTest::mouseClick(window.cmdNext, Qt::LeftButton);
   EXPECT_EQ(window.lblTip->text(), tipLine(29));

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/ThemeIcon.h"
+
 namespace {
 
 struct Face {
@@ -47,7 +49,33 @@ const QHash<int, Face>& faces() {
   return table;
 }
 
+// The standard icon names of the faces that show a standard command; the
+// others have no picture in an icon theme and keep their drawn face.
+const QHash<int, const char*>& themeNames() {
+  static const QHash<int, const char*> table = {
+      {118, "format-text-bold"},      {136, "format-text-italic"},    {152, "format-text-underline"},
+      {156, "format-text-strikethrough"}, {138, "format-justify-left"}, {123, "format-justify-center"},
+      {150, "format-justify-right"},  {163, "preferences-desktop-font"}, {155, "tools-check-spelling"},
+      {124, "edit-cut"},              {122, "edit-copy"},             {145, "edit-paste"},
+      {126, "edit-delete"},           {162, "edit-undo"},             {143, "document-new"},
+      {144, "document-open"},         {140, "document-save"},         {146, "document-print"},
+      {142, "internet-group-chat"},   {147, "preferences-system"},    {134, "help-contents"},
+  };
+  return table;
+}
+
 QImage drawFace(int bitmap) {
+  if (const char* name = themeNames().value(bitmap)) {
+    QImage themed = platform::themeIconPicture(QString::fromLatin1(name), QSize(16, 16), QSize(16, 16),
+                                               qRgb(0xc0, 0xc0, 0xc0));
+    if (!themed.isNull()) return themed;
+  }
+  return DrawnToolbarPicture(bitmap);
+}
+
+}  // namespace
+
+QImage DrawnToolbarPicture(int bitmap) {
   QImage image(16, 16, QImage::Format_ARGB32);
   image.fill(QColor(0xc0, 0xc0, 0xc0));
   const auto it = faces().constFind(bitmap);
@@ -66,8 +94,6 @@ QImage drawFace(int bitmap) {
   painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(face.glyph));
   return image;
 }
-
-}  // namespace
 
 kestova::Picture ToolbarPicture(int bitmap) {
   static QHash<int, kestova::Picture> cache;

@@ -1,7 +1,8 @@
 #pragma once
-// The faces of the frame's toolbar buttons, drawn here rather than read from
-// files: each bitmap number the bars name gets a small picture of its own on
-// the light grey that the bars mask out.
+// The faces of the frame's toolbar buttons: each bitmap number the bars name
+// gets a small picture of its own on the light grey that the bars mask out.
+// A standard command (new, open, cut, bold...) shows the icon theme's picture
+// for it; the rest, and every face when no theme is installed, are drawn here.
 
 #include "OCX/Toolbar3d/Button.h"
 
@@ -11,3 +12,6 @@ inline constexpr quint32 kToolbarMaskColor = 12632256;
 // The face for one of the program's bitmap numbers (118 Bold ... 201 the
 // user toolbar's default).  An unknown number gets a plain face.
 kestova::Picture ToolbarPicture(int bitmap);
+
+// The drawn face alone, whatever the icon theme has.
+QImage DrawnToolbarPicture(int bitmap);

@@ -2,15 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QUuid>
 
-#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/ProgramFolderFill.h"
 
 namespace platform {
 
@@ -24,28 +22,6 @@ QString envPath(const char* name) {
 QString homeFolder() {
   QString home = qEnvironmentVariable("HOME");
   return home.isEmpty() ? QDir::homePath() : home;
-}
-
-bool copyTree(const QString& from, const QString& to) {
-  QDir source(from);
-  if (!source.exists()) return QDir().mkpath(to);
-  if (!QDir().mkpath(to)) return false;
-  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    it.next();
-    QFileInfo info = it.fileInfo();
-    QString target = to + QLatin1Char('/') + source.relativeFilePath(info.filePath());
-    if (info.isDir()) {
-      if (!QDir().mkpath(target)) return false;
-    } else {
-      QDir().mkpath(QFileInfo(target).path());
-      if (!QFile::copy(info.filePath(), target)) return false;
-      QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                        QFile::ReadOther);
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -63,22 +39,7 @@ bool ensurePrivateFolder(const QString& path) {
   return true;
 }
 
-QString programFolder() {
-  QString folder = xdgDataHome() + QStringLiteral("/Tessarin 97");
-  if (QFileInfo(folder).isDir()) return folder;
-  // Fill a fresh folder beside the final one, then move it into place, so that
-  // a second process starting at the same time never sees it half filled.
-  QDir().mkpath(xdgDataHome());
-  QString staging = folder + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::Id128);
-  if (copyTree(shippedDataFolder(), staging)) {
-    if (::rename(QFile::encodeName(staging).constData(), QFile::encodeName(folder).constData()) != 0)
-      QDir(staging).removeRecursively();
-  } else {
-    QDir(staging).removeRecursively();
-    QDir().mkpath(folder);
-  }
-  return folder;
-}
+QString programFolder() { return programFolderFill().folder; }
 
 QString configFolder() {
   QString base = envPath("XDG_CONFIG_HOME");
@@ -102,12 +63,10 @@ QString programsFolder() {
 }
 
 QString shippedDataFolder() {
-  QString env = envPath("TESSARIN_DATA_DIR");
-  if (!env.isEmpty()) return env;
-  QString programs = programsFolder();
-  QString installed = QDir::cleanPath(programs + QStringLiteral("/../share/tessarin97"));
-  if (QFileInfo(installed).isDir()) return installed;
-  return programs + QStringLiteral("/data");
+  const QStringList candidates = shippedDataCandidates();
+  for (const QString& c : candidates)
+    if (QFileInfo(c).isDir()) return c;
+  return candidates.back();
 }
 
 }  // namespace platform

@@ -7,9 +7,9 @@
 namespace platform {
 
 // The per-user program folder, "$XDG_DATA_HOME/Tessarin 97": where the suite
-// reads and writes its data files.  The first time it is asked for and does not
-// exist, it is created and filled from the shipped data folder; it is never
-// refilled afterwards, so a file the user deletes stays deleted.
+// reads and writes its data files.  The first time a process asks for it, the
+// shipped files it lacks are copied in; a file that is there is never replaced
+// (see ProgramFolderFill.h).
 QString programFolder();
 
 // "$XDG_CONFIG_HOME/Tessarin 97" (mode 0700): the settings store and mirror.
@@ -22,7 +22,8 @@ QString runtimeFolder();
 QString programsFolder();
 
 // The data the suite ships: $TESSARIN_DATA_DIR when set, else
-// "<programs>/../share/tessarin97", else "<programs>/data".
+// "<programs>/../share/tessarin97", else "<programs>/data" (where the build
+// links the source's data/).
 QString shippedDataFolder();
 
 // "$XDG_DATA_HOME" (default ~/.local/share).

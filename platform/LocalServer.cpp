@@ -1,5 +1,6 @@
 #include "platform/LocalServer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QPointer>
@@ -244,7 +245,7 @@ std::optional<LocalResponse> LocalMessage::decodeResponse(const QByteArray& payl
   if (!list || list->size() != 3 || (*list)[0].typeId() != QMetaType::Bool ||
       (*list)[2].typeId() != QMetaType::QString)
     return std::nullopt;
-  return LocalResponse{(*list)[0].toBool(), (*list)[1], (*list)[2].toString()};
+  return LocalResponse{(*list)[0].toBool(), (*list)[1], (*list)[2].toString(), {}};
 }
 
 QByteArray LocalMessage::frame(const QByteArray& payload) {
@@ -335,6 +336,9 @@ bool LocalServer::isListening() const { return server_.isListening(); }
 
 void LocalServer::close() {
   const auto sockets = buffers_.keys();
+  // An answer given just before the end (the program closing its frame
+  // at a caller's request) still reaches its caller.
+  for (QLocalSocket* socket : sockets) flush(socket, kFlushMs);
   for (QLocalSocket* socket : sockets) drop(socket);
   if (server_.isListening()) server_.close();
 }
@@ -388,8 +392,23 @@ void LocalServer::onReadyRead(QLocalSocket* socket) {
         handler_ ? handler_(*request) : LocalResponse::failure(QStringLiteral("Nobody answers here."));
     if (!guard || !buffers_.contains(socket)) return;
     socket->write(LocalMessage::frame(LocalMessage::encodeResponse(response)));
+    if (response.afterSent) {
+      flush(socket, kFlushMs);
+      response.afterSent();
+      if (!guard || !buffers_.contains(socket)) return;
+    }
   }
   busy_.remove(socket);
+}
+
+void LocalServer::flush(QLocalSocket* socket, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  socket->flush();
+  while (socket->state() == QLocalSocket::ConnectedState && socket->bytesToWrite() > 0) {
+    const qint64 left = timeoutMs - clock.elapsed();
+    if (left <= 0 || !socket->waitForBytesWritten(int(left))) break;
+  }
 }
 
 void LocalServer::drop(QLocalSocket* socket) {

@@ -36,9 +36,13 @@ struct LocalResponse {
   bool ok = false;
   QVariant value;
   QString error;
+  // Runs once the answer has been written out to the caller (a bounded
+  // flush), for a call whose work must come after its answer, such as
+  // ending the program.  Not sent.
+  std::function<void()> afterSent;
 
-  static LocalResponse success(const QVariant& value = {}) { return {true, value, {}}; }
-  static LocalResponse failure(const QString& error) { return {false, {}, error}; }
+  static LocalResponse success(const QVariant& value = {}) { return {true, value, {}, {}}; }
+  static LocalResponse failure(const QString& error) { return {false, {}, error, {}}; }
 };
 
 class LocalMessage {
@@ -93,6 +97,10 @@ class LocalServer : public QObject {
   QString socketPath() const { return path_; }
   int refusedConnections() const { return refused_; }
 
+  // How long an answer may take to leave before the work after it runs, and
+  // before close() drops a connection that still has output.
+  static constexpr int kFlushMs = 1000;
+
  signals:
   void connectionRefused();
 
@@ -100,6 +108,7 @@ class LocalServer : public QObject {
   void onNewConnection();
   void onReadyRead(QLocalSocket* socket);
   void drop(QLocalSocket* socket);
+  static void flush(QLocalSocket* socket, int timeoutMs);
 
   QString path_;
   QLocalServer server_;

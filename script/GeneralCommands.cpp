@@ -10,6 +10,7 @@
 #include "script/ScriptFiles.h"
 #include "script/ScriptMessages.h"
 #include "script/ScriptNumbers.h"
+#include "script/ServiceTable.h"
 
 namespace GeneralCommands {
 
@@ -234,6 +235,9 @@ ScriptFlow forCommand(ScriptCommand& c) {
   for (qint64 i = start.value; negative ? i >= end.value : i <= end.value; i += step) {
     c.setOrCreate(counter, QString::number(i));
     c.interpreter().runText(passText);
+    // A pass that failed has ended the chain it is in: no further pass runs,
+    // and this run fails at its next line.
+    if (c.context().runtime.closeGeneration() != c.run().generation) break;
   }
   return ScriptFlow::Next;
 }
@@ -418,7 +422,7 @@ void CallService(ScriptCommand& command, const QString& value) {
     platform::ui().msgBox(QStringLiteral("Fatal error:  cx register not valid."), platform::vbOKOnly, QString());
     return;
   }
-  command.context().host.runService(command, cx);
+  ServiceTable::run(command, cx);
 }
 
 QString sortLines(const QString& text, bool backwards) {

@@ -6,6 +6,7 @@
 #include "script/EventCommands.h"
 #include "script/GeneralCommands.h"
 #include "script/ScriptMessages.h"
+#include "script/ScriptWindowCommands.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ const QHash<QString, ScriptHandler>& catalogue() {
     QHash<QString, ScriptHandler> t;
     for (const auto& e : GeneralCommands::entries()) t.insert(QString::fromLatin1(e.word), e.handler);
     for (const auto& e : EventCommands::entries()) t.insert(QString::fromLatin1(e.word), e.handler);
+    for (const auto& e : ScriptWindowCommands::entries()) t.insert(QString::fromLatin1(e.word), e.handler);
     return t;
   }();
   return table;
@@ -38,6 +40,7 @@ class ActiveRun {
 qint32 QScriptMain::RunScript(const QString& script, const QString& filename,
                               const std::optional<QString>& clearS) {
   Q_UNUSED(filename);
+  if (context_.runtime.chainEnding()) return 0;
   if (clearS) context_.variables.ClearVariables();
   const ScriptText text = ScriptText::forRun(script);
   runText(text);
@@ -46,8 +49,10 @@ qint32 QScriptMain::RunScript(const QString& script, const QString& filename,
 
 void QScriptMain::runText(const ScriptText& text) {
   ActiveRun active(context_.runtime);
+  if (context_.runtime.chainEnding()) return;
   if (context_.runtime.activeRuns() > ScriptRuntime::kMaxNestedRuns) {
     abortRun(ScriptMessages::tooDeep());
+    context_.runtime.endChain();
     return;
   }
   ScriptRun run;
@@ -57,7 +62,7 @@ void QScriptMain::runText(const ScriptText& text) {
     // Every script file was closed while this run waited (a failure further
     // in, or a macro started meanwhile): its own text is gone.
     if (run.generation != context_.runtime.closeGeneration()) {
-      abortRun(ScriptMessages::badFileNumber());
+      if (!context_.runtime.chainEnding()) abortRun(ScriptMessages::badFileNumber());
       break;
     }
     if (run.pos >= text.lineCount()) break;

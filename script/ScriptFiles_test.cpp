@@ -2,6 +2,7 @@
 // over many runs.
 #include "script/ScriptFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -113,6 +114,62 @@ TEST_F(ScriptFilesTest, FailingRunsLeaveNothingOpenAndUseNothingUp) {
   QScriptMain(context).RunScript(QStringLiteral("open d.txt input\r\naccess a input\r\n"), QString(),
                                  QStringLiteral("clear"));
   EXPECT_EQ(state.variables.GetVariable(QStringLiteral("a")), QStringLiteral("one"));
+}
+
+TEST_F(ScriptFilesTest, AScriptThatRunsItselfInALoopEndsItsWholeChainWithOneBox) {
+  // Each pass of the loop would start the chain again: 3^64 runs.
+  write(QStringLiteral("s2.qs"), "for 1 -> 3 i\r\n{\r\n#shell s2.qs\r\n}\r\n");
+  const QString first = write(QStringLiteral("s1.qs"), "#shell s2.qs\r\nlet never = 1\r\n");
+  {
+    ScriptedUi ui;
+    ui.expectMsgBox(QStringLiteral("The script was aborted due to the following reason:\r\n\r\n"
+                                   "Too many scripts are running inside one another (at most 64 at once)."));
+    RunScriptFile(context, first);
+    EXPECT_EQ(ui.shown().size(), 1u);
+  }
+  EXPECT_FALSE(state.variables.VariableExists(QStringLiteral("never")));
+  EXPECT_EQ(state.runtime.activeRuns(), 0);
+  EXPECT_EQ(state.runtime.openFileCount(), 0);
+
+  // The next script runs whole, its own runs nested as usual.
+  ScriptedUi ui;
+  const QString next = write(QStringLiteral("next.qs"), "for 1 -> 2 j\r\n{\r\nlet seen = 1\r\n}\r\nlet done = 1\r\n");
+  RunScriptFile(context, next);
+  EXPECT_TRUE(ui.shown().empty());
+  EXPECT_TRUE(state.variables.VariableExists(QStringLiteral("seen")));
+  EXPECT_TRUE(state.variables.VariableExists(QStringLiteral("done")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptFilesTest, TheStartUpListRunsEachLineInTurnWithTheVariablesCleared) {
+  // The first sets a variable and ends on the failure path; the second finds
+  // the variable gone and still runs; a missing file and a folder run nothing.
+  write(QStringLiteral("first.qs"), "let mine = 1\r\nlet seen1 = yes\r\nadd x 1 nothing\r\n");
+  write(QStringLiteral("second.qs"), "validatevar mine string\r\n");
+  write(QStringLiteral("third.qs"), "let third = mine\r\n");
+  QDir().mkpath(platform::joinPath(platform::programFolder(), QStringLiteral("folder.qs")));
+  write(QStringLiteral("autoexec.qs"),
+        "first.qs\r\nmissing.qs\r\nfolder.qs\r\nsecond.qs\r\n" + platform::toSlashes(
+            platform::joinPath(platform::programFolder(), QStringLiteral("third.qs"))).toUtf8() + "\r\n");
+  ScriptedUi ui;
+  ui.expectMsgBox(QStringLiteral("Type mismatch"));
+  ui.expectMsgBox(QStringLiteral("Expected:  variable"));
+  RunStartupScripts(context);
+  EXPECT_EQ(ui.pending(), 0);
+  EXPECT_EQ(state.variables.GetVariable(QStringLiteral("third")), QStringLiteral(" mine"));
+  EXPECT_FALSE(state.variables.VariableExists(QStringLiteral("seen1")));
+}
+
+TEST_F(ScriptFilesTest, AStartUpListThatIsAFolderRunsNothing) {
+  QDir().mkpath(platform::joinPath(platform::programFolder(), QStringLiteral("autoexec.qs")));
+  state.variables.ClearVariables();
+  state.variables.CreateVariable(QStringLiteral("kept"), QStringLiteral("1"));
+  ScriptedUi ui;
+  RunStartupScripts(context);
+  EXPECT_TRUE(state.variables.VariableExists(QStringLiteral("kept")));
 }
 
 }  // namespace

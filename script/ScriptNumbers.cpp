@@ -51,6 +51,9 @@ std::optional<double> parse(const QString& raw) {
   if (i != n) return std::nullopt;
   bool ok = false;
   const double v = text.toDouble(&ok);
+  // A number too small to hold is refused by the conversion but is 0, as an
+  // underflow is everywhere else in the arithmetic.
+  if (!ok && v == 0) return 0.0;
   if (!ok || !std::isfinite(v)) return std::nullopt;
   return v;
 }
@@ -81,6 +84,18 @@ Whole toWhole(const QString& text, int bits) {
     return w;
   }
   return checked(*v, bits);
+}
+
+Single toSingle(const QString& text) {
+  Single s;
+  auto v = parse(text);
+  if (!v)
+    s.error = ScriptMessages::typeMismatch();
+  else if (std::fabs(*v) > std::numeric_limits<float>::max())
+    s.error = ScriptMessages::overflow();
+  else
+    s.value = static_cast<float>(*v);
+  return s;
 }
 
 }  // namespace ScriptNumbers

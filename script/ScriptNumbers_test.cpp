@@ -37,6 +37,8 @@ TEST(ScriptNumbers, RoundsHalvesToEvenAndChecksTheRange) {
       {"1e", 32, 0, "Type mismatch"},
       {".", 32, 0, "Type mismatch"},
       {"1e999", 32, 0, "Type mismatch"},
+      {"1e-400", 32, 0, ""},  // too small to hold: an underflow, 0
+      {"-2.5e-400", 16, 0, ""},
   };
   for (const auto& c : cases) {
     const auto w = ScriptNumbers::toWhole(QString::fromUtf8(c.text), c.bits);

@@ -21,7 +21,17 @@ class ScriptRuntime {
 
   int activeRuns() const { return depth_; }
   void enterRun() { ++depth_; }
-  void leaveRun() { --depth_; }
+  void leaveRun() {
+    if (--depth_ == 0) chainEnding_ = false;
+  }
+
+  // A run past the nesting limit ends the whole chain it is part of: after
+  // its one box every run still active ends at its next line without a box
+  // of its own, no pass of an enclosing for starts again, and no run starts
+  // until the outermost one has ended.  Otherwise a script that runs itself
+  // from inside a loop would start its chain again on every pass.
+  void endChain() { chainEnding_ = true; }
+  bool chainEnding() const { return chainEnding_; }
 
   bool printJobOpen = false;
 
@@ -38,5 +48,6 @@ class ScriptRuntime {
   std::set<DataFile*> open_;
   quint64 generation_ = 0;
   int depth_ = 0;
+  bool chainEnding_ = false;
   quint64 linesSinceEvents_ = 0;
 };

@@ -197,6 +197,8 @@ class RichTextBox : public QAbstractScrollArea {
   int backColor_ = 0xffffff;
   int anchor_ = 0;
   int caretEnd_ = 0;  // the moving end of a selection made with the keys or the mouse
+  int goalColumn_ = -1;  // the column Up and Down keep to; -1: the caret's own
+  int goalCaret_ = -1;   // where the last Up or Down left the caret
   bool dragging_ = false;
   bool keyCancelled_ = false;
   int cachedLineCount_ = 1;

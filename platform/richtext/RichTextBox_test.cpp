@@ -178,6 +178,48 @@ TEST(RichTextBox, CaretKeysSelectionAndTheMouse) {
   EXPECT_TRUE(b.log.contains("text dblclick"));
 }
 
+TEST(RichTextBox, UpAndDownKeepTheirColumnAcrossShortLinesUntilAnotherMove) {
+  // From column 5 of the first line; then "!" is typed where the caret ends.
+  const struct {
+    const char* moves;
+    const char* text;
+  } cases[] = {
+      {"D D", "abcdef\r\nxy\r\nlmnop!q"},
+      {"D D U U", "abcde!f\r\nxy\r\nlmnopq"},
+      {"D PD", "abcdef\r\nxy\r\nlmnop!q"},
+      {"PD PU", "abcde!f\r\nxy\r\nlmnopq"},
+      {"D SD", "abcdef\r\nxy!q"},  // Shift+Down keeps the column too: "\r\nlmnop" is selected
+      {"D L D", "abcdef\r\nxy\r\nl!mnopq"},
+      {"D R D", "abcdef\r\nxy\r\n!lmnopq"},  // Right goes on to the last line's start, and stays
+      {"D H D", "abcdef\r\nxy\r\n!lmnopq"},
+      {"D E D", "abcdef\r\nxy\r\nlm!nopq"},
+      {"D Z D", "abcdef\r\nxyZ\r\nlmn!opq"},
+      {"D click D", "abcdef\r\nxy\r\n!lmnopq"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moves);
+    Box b;
+    b.box.setText("abcdef\r\nxy\r\nlmnopq");
+    b.box.setSelStart(5);
+    for (const QString& move : QString(c.moves).split(' ')) {
+      if (move == "D") QTest::keyClick(&b.box, Qt::Key_Down);
+      if (move == "SD") QTest::keyClick(&b.box, Qt::Key_Down, Qt::ShiftModifier);
+      if (move == "U") QTest::keyClick(&b.box, Qt::Key_Up);
+      if (move == "PD") QTest::keyClick(&b.box, Qt::Key_PageDown);
+      if (move == "PU") QTest::keyClick(&b.box, Qt::Key_PageUp);
+      if (move == "L") QTest::keyClick(&b.box, Qt::Key_Left);
+      if (move == "R") QTest::keyClick(&b.box, Qt::Key_Right);
+      if (move == "H") QTest::keyClick(&b.box, Qt::Key_Home);
+      if (move == "E") QTest::keyClick(&b.box, Qt::Key_End);
+      if (move == "Z") QTest::keyClicks(&b.box, "Z");
+      if (move == "click")  // at the start of the caret's line
+        QTest::mouseClick(b.box.viewport(), Qt::LeftButton, {}, QPoint(1, b.box.caretPosition().y() + 2));
+    }
+    QTest::keyClicks(&b.box, "!");
+    EXPECT_EQ(b.box.Text(), c.text);
+  }
+}
+
 TEST(RichTextBox, LaysOutOnlyLinesInSightAndWhatChanged) {
   Box b;
   QString text;

@@ -205,8 +205,9 @@ class Reader {
     }
     hasParam = pos_ > digits;
     if (negative && !hasParam) {
-      error_ = "a minus sign without a number";
-      return false;
+      // A "-" with no digits is not the word's number but the text after it.
+      negative = false;
+      pos_ = digits - 1;
     }
     if (negative) param = -param;
     if (pos_ < n && in_[pos_] == ' ') ++pos_;
@@ -282,7 +283,7 @@ class Reader {
     CharFormat& f = state_.format;
     bool on = !hasParam || param != 0;
     if (word == "deff") defaultFont_ = param;
-    else if (word == "par" || word == "line" || word == "row") paragraph();
+    else if (word == "par" || word == "line" || word == "row" || word == "page" || word == "sect") paragraph();
     else if (word == "pard") para_ = ParaFormat();
     else if (word == "ql" || word == "qj") para_.alignment = rtfLeft;
     else if (word == "qc") para_.alignment = rtfCenter;

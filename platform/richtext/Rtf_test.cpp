@@ -88,6 +88,27 @@ TEST(RtfReader, GoldenFilesKeepTheirFormats) {
   EXPECT_EQ(formatOf(word, "First").fontName, "Arial");
 }
 
+TEST(RtfReader, BreaksAndStrayMinusSignsInForeignFiles) {
+  const struct {
+    const char* rtf;
+    const char* text;
+  } cases[] = {
+      {"{\\rtf1 one\\page two}", "one\r\ntwo"},
+      {"{\\rtf1 one\\sect two}", "one\r\ntwo"},
+      {"{\\rtf1 one\\line two}", "one\r\ntwo"},
+      {"{\\rtf1 one\\sect\\sectd\\pard two\\par}", "one\r\ntwo"},
+      {"{\\rtf1 a\\foo- b}", "a- b"},
+      {"{\\rtf1 a\\b-\\b0 c}", "a-c"},
+      {"{\\rtf1 a\\foo-}", "a-"},
+      {"{\\rtf1 a\\fi-360 b}", "ab"},
+  };
+  for (const auto& c : cases) {
+    RtfReadResult r = readRtf(QByteArray(c.rtf));
+    ASSERT_TRUE(r.content) << c.rtf << ": " << r.error.toStdString();
+    EXPECT_EQ(r.content->text, QString::fromLatin1(c.text)) << c.rtf;
+  }
+}
+
 TEST(RtfReader, MalformedInputIsAnErrorNeverACrash) {
   const QByteArray deep = "{\\rtf1 " + QByteArray(kRtfMaxDepth + 5, '{') + "x" + QByteArray(kRtfMaxDepth + 5, '}') + "}";
   const QByteArray cases[] = {

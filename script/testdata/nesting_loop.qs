@@ -1,0 +1,2 @@
+#shell s2.qs
+trace.echo after [the chain]

@@ -1,0 +1,4 @@
+for 1 -> 3 i
+{
+#shell s2.qs
+}
