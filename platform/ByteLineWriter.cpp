@@ -29,6 +29,14 @@ void ByteLineWriter::writeLine(QByteArrayView line) {
   if (buffer_.size() >= kFlushAt) flush();
 }
 
+void ByteLineWriter::writeLine(QByteArrayView head, QByteArrayView line, QByteArrayView tail) {
+  buffer_.append(head);
+  buffer_.append(line);
+  buffer_.append(tail);
+  buffer_.append("\r\n", 2);
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
 void ByteLineWriter::flush() {
   if (buffer_.isEmpty() || failed_) {
     buffer_.clear();

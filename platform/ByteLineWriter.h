@@ -18,6 +18,8 @@ class ByteLineWriter {
   // False (and errorString()) when the temporary file cannot be made.
   bool open();
   void writeLine(QByteArrayView line);
+  // One line made of three parts (markup around a line), without joining them first.
+  void writeLine(QByteArrayView head, QByteArrayView line, QByteArrayView tail);
   // Bytes as they are, no break added.
   void write(QByteArrayView bytes);
   // Puts the file in place; false when anything failed, and the old file stays.

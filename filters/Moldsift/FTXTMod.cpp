@@ -30,12 +30,12 @@ void writeTitleBlock(platform::ByteLineWriter& out, const QByteArray& line, qsiz
   // What stands around the title on its line is kept, still without a line
   // break of its own, so the page's next line runs on as it did.
   const QByteArray before = line.left(at);
-  if (!before.isEmpty()) out.writeLine("{{" + before);
+  if (!before.isEmpty()) out.writeLine("{{", before, {});
   for (const char* l : {"{[", "Enter a title for your web page.", "<TITLE>", "</TITLE>"}) out.writeLine(l);
   const qsizetype close = findTag(line, "</TITLE>", at + 7);
   if (close >= 0) {
     const QByteArray after = line.mid(close + 8);
-    if (!after.isEmpty()) out.writeLine("{{" + after);
+    if (!after.isEmpty()) out.writeLine("{{", after, {});
   }
 }
 
@@ -52,7 +52,7 @@ bool HtmlToTemplate(const QString& source, const QString& target, const QString&
     if (at >= 0) {
       writeTitleBlock(out, line, at);
     } else {
-      out.writeLine("{{" + line);
+      out.writeLine("{{", line, {});
       out.writeLine("{!");
     }
   }

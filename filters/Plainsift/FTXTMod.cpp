@@ -56,7 +56,7 @@ bool TextToHtml(const QString& source, const QString& target, const TextOptions&
         out.writeLine("<UL>");
         inList = true;
       }
-      out.writeLine("<LI>" + line + "</LI>");
+      out.writeLine("<LI>", line, "</LI>");
     } else if (!line.isEmpty()) {
       out.writeLine(line);
     }
@@ -68,10 +68,10 @@ bool TextToHtml(const QString& source, const QString& target, const TextOptions&
         if (!options.asterisk) {
           out.writeLine(next);
         } else if (firstPending) {
-          out.writeLine("<FONT SIZE=7>" + next + "</FONT><BR>");
+          out.writeLine("<FONT SIZE=7>", next, "</FONT><BR>");
           firstPending = false;
         } else {
-          out.writeLine("<FONT SIZE=5>" + next + "</FONT><BR>");
+          out.writeLine("<FONT SIZE=5>", next, "</FONT><BR>");
         }
         blanks = 0;
       }
