@@ -10,8 +10,11 @@
 #include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
+#include "platform/webengine/WebEngineBrowser.h"
 
 int main(int argc, char** argv) {
+  // The browser control's engine shares its GL contexts with the program's.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarin 97"));
   QApplication::setOrganizationName(QStringLiteral("Marlowen Software"));
@@ -22,6 +25,7 @@ int main(int argc, char** argv) {
   ConnectFilters(app);
   ConnectWindows(app);
   ConnectScripting(app);
+  platform::WebEngineBrowser::install();
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);
