@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/EditorSeams.h"
+#include "app/FilterSeams.h"
 #include "app/ProgramStartupHost.h"
 #include "app/ProjectSeams.h"
 #include "app/ScriptingSeams.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
   Application app(commandLine);
   ConnectEditor(app);
+  ConnectFilters(app);
   ConnectWindows(app);
   ConnectScripting(app);
   platform::WebEngineBrowser::install();
