@@ -5,13 +5,19 @@
 
 #include "app/DuovellSeams.h"
 #include "app/EditorSeams.h"
+#include "app/FilterSeams.h"
 #include "app/ProgramStartupHost.h"
+#include "app/ProjectSeams.h"
 #include "app/ScriptingSeams.h"
 #include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
+#include "platform/webengine/WebEngineBrowser.h"
+#include "project/ProjectSession.h"
 
 int main(int argc, char** argv) {
+  // The browser control's engine shares its GL contexts with the program's.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarin 97"));
   QApplication::setOrganizationName(QStringLiteral("Marlowen Software"));
@@ -20,8 +26,12 @@ int main(int argc, char** argv) {
   Application app(commandLine);
   ConnectEditor(app);
   ConnectDuovell(app);
+  ConnectFilters(app);
   ConnectWindows(app);
   ConnectScripting(app);
+  platform::WebEngineBrowser::install();
+  ProjectSession project(app);
+  ConnectProject(app, project);
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);

@@ -12,7 +12,7 @@
 #include "project/ChannelConnection.h"
 #include "project/CPacketCodec.h"
 #include "project/DuovellHandshake.h"
-#include "project/ProjectTesting.h"
+#include "project/DuovellTesting.h"
 #include "project/ResList.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ScriptedUi.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "frame/shared/Settings.h"
-#include "project/ProjectTesting.h"
+#include "project/DuovellTesting.h"
 #include "platform/TextFile.h"
 #include "script/DLLFunctions.h"
 #include "tests/support/FreshFolders.h"

@@ -7,7 +7,7 @@
 #include "frame/shared/DocumentWindow.h"
 #include "frame/shared/HiddenList.h"
 #include "project/CPacketCodec.h"
-#include "project/ProjectTesting.h"
+#include "project/DuovellTesting.h"
 #include "tests/app/FakeTessarinApp.h"
 #include "tests/support/FreshFolders.h"
 

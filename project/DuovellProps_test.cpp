@@ -11,7 +11,7 @@
 
 #include "frame/shared/Settings.h"
 #include "platform/TextProtection.h"
-#include "project/ProjectTesting.h"
+#include "project/DuovellTesting.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ScriptedUi.h"
 

@@ -1,71 +1,82 @@
 #pragma once
-// Helpers for the collaboration feature's tests: a document window with a
-// document id, a share settings row and a rich text box, as the feature sees
-// code and script editor windows.
+// Helpers for the project window's tests: a project session on an
+// application that makes real code editors, with the scripted Ui, the
+// recording starter and printer and fresh folders, and short ways to pick
+// nodes and read the tables.
 
-#include <QString>
-#include <QWidget>
+#include <QDir>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
 
-#include "frame/shared/DocumentWindow.h"
-#include "frame/shared/HiddenList.h"
-#include "platform/richtext/RichTextBox.h"
-#include "project/Duovell.h"
-#include "tests/app/FakeTessarinApp.h"
+#include "editor/EditorTesting.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectFileFormat.h"
+#include "project/ProjectListView.h"
+#include "project/ProjectSession.h"
+#include "project/ProjectTreeView.h"
+#include "project/projectWindow.h"
+#include "tests/support/FreshFolders.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/RecordingPrinter.h"
+#include "tests/support/RecordingStarter.h"
+#include "tests/support/ScriptedUi.h"
 
-class SharingWindow : public QWidget, public DocumentWindow {
- public:
-  SharingWindow(QString tag, QString type) : tag_(std::move(tag)), type_(std::move(type)) {
-    box_ = new richtext::RichTextBox(this);
-    list_.add(QStringLiteral("0"), {QString(), QStringLiteral("15"), QStringLiteral("True"), QStringLiteral("False")});
+struct ProjectTest : ::testing::Test {
+  FreshFolders folders;
+  ScriptedUi ui;
+  RecordingStarter starter;
+  RecordingPrinter printer;
+  EditorApp app;
+  ProjectSession session{app};
+  QString site = folders.work() + QStringLiteral("/site");
+
+  void SetUp() override { QDir().mkpath(site); }
+  void TearDown() override { EXPECT_EQ(ui.pending(), 0) << "boxes expected but not shown"; }
+
+  projectWindow& w() { return session.window(); }
+  ProjectTreeView& tree() { return *w().TreeView1; }
+  QTreeWidgetItem* node(const QString& key) { return tree().node(key); }
+  QTreeWidgetItem* select(const QString& key) {
+    QTreeWidgetItem* n = node(key);
+    tree().setCurrentItem(n);
+    return n;
   }
-  QWidget* widget() override { return this; }
-  QString Caption() const override { return QStringLiteral("Untitled"); }
-  void setCaption(const QString&) override {}
-  QString Tag() const override { return tag_; }
-  std::optional<QString> WindowType() const override { return type_; }
-  richtext::RichTextBox* editBox() override { return type_ == QLatin1String("c") ? box_ : nullptr; }
-  richtext::RichTextBox* RichTextBox1() override { return type_ == QLatin1String("x") ? box_ : nullptr; }
-  HiddenList* ListView1() override { return &list_; }
-  int DVNumSeconds() const override { return numSeconds; }
-  void setDVNumSeconds(int s) override { numSeconds = s; }
-  int DVCurSecond() const override { return curSecond; }
-  void setDVCurSecond(int s) override { curSecond = s; }
-
-  HiddenList::Item& row() { return *list_.item(1); }
-  richtext::RichTextBox* box() { return box_; }
-  int numSeconds = 15;
-  int curSecond = 7;
-
- private:
-  QString tag_, type_;
-  HiddenList list_;
-  richtext::RichTextBox* box_;
-};
-
-// A window of the application with that document id and action (no mirror
-// row is added); the application owns it.
-inline SharingWindow* addWindow(FakeTessarinApp& app, const QString& tag, const QString& action,
-                                const QString& type = QStringLiteral("c")) {
-  auto* w = new SharingWindow(tag, type);
-  w->row().text = action;
-  app.addDocument(w);
-  return w;
-}
-
-// An application with the collaboration feature on it; the flags set by the
-// feature land in the application's.  watchAll() makes every collaboration
-// event visible in seenEvents().
-struct DuovellApp {
-  FakeTessarinApp app;
-  Duovell duovell{app, [this](bool on) { app.lanActive = on; }, [this](bool on) { app.tcpActive = on; }};
-
-  void watchAll() {
-    for (const char* name :
-         {"DV_PROTOCOL_LOAD", "DV_PROTOCOL_LANACTIVE", "DV_PROTOCOL_LANINACTIVE", "DV_PROTOCOL_TCPACTIVE",
-          "DV_PROTOCOL_TCPINACTIVE", "DV_PROTOCOL_CANCEL", "DV_PROTOCOL_UNLOAD", "DV_PROPS_LOAD", "DV_BEGINSHARE",
-          "DV_ENDSHARE", "DV_PROPS_CANCEL", "DV_PROPS_UNLOAD", "DV_CHAT_LOAD", "DV_CHAT_SAY", "DV_CHAT_CHANGE",
-          "DV_CHAT_UNLOAD"})
-      app.watch(QLatin1String(name));
+  QTreeWidgetItem* select(QTreeWidgetItem* n) {
+    tree().setCurrentItem(n);
+    return n;
   }
-  const QStringList& seen() const { return app.seenEvents(); }
+  // The file table as "FileName|Path|Type|Version|Data" rows (dates left out).
+  QStringList fileRows() {
+    QStringList out;
+    for (const ProjectFileEntry& e : w().files())
+      out << QStringList{e.FileName, e.Path, e.Type, e.Version, e.Data}.join(QLatin1Char('|'));
+    return out;
+  }
+  QStringList folderRows() {
+    QStringList out;
+    for (const ProjectFolderEntry& e : w().folders()) out << QStringList{e.Path, e.Name, e.Text}.join(QLatin1Char('|'));
+    return out;
+  }
+  // Every node below `parent` as "key:text:image", depth first.
+  QStringList nodes(QTreeWidgetItem* parent = nullptr) {
+    QStringList out;
+    if (!parent) parent = tree().rootNode();
+    for (int i = 0; i < parent->childCount(); ++i) {
+      QTreeWidgetItem* c = parent->child(i);
+      out << QStringLiteral("%1:%2:%3").arg(ProjectTreeView::key(c), c->text(0)).arg(ProjectTreeView::image(c));
+      out << nodes(c);
+    }
+    return out;
+  }
+  QString path(const QString& name) const { return site + QLatin1Char('/') + name; }
+  bool open(const QString& file) {
+    ProjectFile project(session);
+    project.setProjectFile(file);
+    return project.OpenProject();
+  }
+  bool save(const QString& file) {
+    ProjectFile project(session);
+    project.setProjectFile(file);
+    return project.SaveProject();
+  }
 };

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "project/ProjectTesting.h"
+#include "project/DuovellTesting.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ScriptedUi.h"
 
