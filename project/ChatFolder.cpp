@@ -21,22 +21,6 @@ bool fileExists(const QString& file) {
   return ::stat(path(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Writes all of `data` with as few writes as the system allows.
-bool writeAll(int fd, const QByteArray& data) {
-  const char* p = data.constData();
-  qsizetype left = data.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, size_t(left));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= n;
-  }
-  return true;
-}
-
 }  // namespace
 
 // "chat.lock", held for one change of the chat's files.
@@ -52,7 +36,7 @@ class ChatFolder::Lock {
       const int fd = ::open(file_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (fd >= 0) {
         const QByteArray who = QByteArray::number(qint64(::getpid())) + "\n";
-        writeAll(fd, who);
+        platform::writeAll(fd, who);
         ::close(fd);
         held_ = true;
         return;
@@ -138,7 +122,7 @@ bool ChatFolder::say(const QString& line) {
   if (!fileExists(transcript_)) return false;
   const int fd = ::open(path(transcript_).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool ok = writeAll(fd, line.toUtf8() + "\r\n");
+  const bool ok = platform::writeAll(fd, line.toUtf8() + "\r\n");
   ::close(fd);
   return ok;
 }

@@ -22,6 +22,7 @@
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/TessarinApp.h"
 #include "platform/Services.h"
+#include "project/DuovellDialogs.h"
 #include "project/Duovell.h"
 #include "project/DuovellSettings.h"
 #include "project/ResList.h"
@@ -172,12 +173,7 @@ DuovellProps::DuovellProps(Duovell& duovell, DocumentWindow& window, QWidget* pa
   p->addWidget(note(protocols, QStringLiteral("Put a check in the list below next to protocols that you want this "
                                               "document to be able to use.  Click Properties for a description of "
                                               "the protocol and any settings that can be changed.")));
-  lstProtocol = named(new QListWidget(protocols), QStringLiteral("lstProtocol"));
-  for (const char* name : {"Duovell for LANs", "Duovell for TCP/IP"}) {
-    auto* item = new QListWidgetItem(QLatin1String(name), lstProtocol);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
+  lstProtocol = protocolList(protocols, "lstProtocol");
   lstProtocol->setEnabled(false);
   p->addWidget(lstProtocol, 1);
   auto* driverRow = new QHBoxLayout;
@@ -188,15 +184,9 @@ DuovellProps::DuovellProps(Duovell& duovell, DocumentWindow& window, QWidget* pa
   p->addLayout(driverRow);
   TabStrip1->addTab(protocols, QStringLiteral("Protocols"));
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  cmdOK = named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("cmdCancel"));
-  cmdCancel->setAutoDefault(false);
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
-  layout->addLayout(buttons);
+  const OkCancelRow row = addOkCancelRow(this, layout);
+  cmdOK = row.ok;
+  cmdCancel = row.cancel;
   // The dialog's own size, or what its texts need in this font when more.
   const QSize wanted(px(4815), px(5235));
   setFixedSize(wanted.expandedTo(sizeHint()));

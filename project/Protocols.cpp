@@ -10,6 +10,7 @@
 
 #include "frame/shared/TessarinApp.h"
 #include "platform/Services.h"
+#include "project/DuovellDialogs.h"
 #include "project/Duovell.h"
 #include "script/EventNames.h"
 #include "script/ScriptEvents.h"
@@ -34,25 +35,11 @@ Protocols::Protocols(Duovell& duovell, QWidget* parent)
                            this);
   label->setWordWrap(true);
   layout->addWidget(label);
-  lstP = new QListWidget(this);
-  lstP->setObjectName(QStringLiteral("lstP"));
-  for (const char* name : {"Duovell for LANs", "Duovell for TCP/IP"}) {
-    auto* item = new QListWidgetItem(QLatin1String(name), lstP);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-  }
+  lstP = protocolList(this, "lstP");
   layout->addWidget(lstP, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setAutoDefault(false);
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
-  layout->addLayout(buttons);
+  const OkCancelRow row = addOkCancelRow(this, layout);
+  cmdOK = row.ok;
+  cmdCancel = row.cancel;
   // The dialog's own size, or what its texts need in this font when more.
   const QSize wanted(px(3960), px(2415));
   setFixedSize(wanted.expandedTo(sizeHint()));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Services.h"
+#include "project/DuovellDialogs.h"
 #include "project/ChannelConnection.h"
 #include "project/Channel.h"
 #include "project/CPacketCodec.h"
@@ -37,17 +38,9 @@ ResList::ResList(const QString& host, const QString& port, QWidget* parent)
   ListView1->setColumnWidth(0, 50);
   ListView1->setColumnWidth(1, 150);
   layout->addWidget(ListView1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setAutoDefault(false);
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
-  layout->addLayout(buttons);
+  const OkCancelRow row = addOkCancelRow(this, layout);
+  cmdOK = row.ok;
+  cmdCancel = row.cancel;
   resize(420, 300);
   connect(cmdOK, &QPushButton::clicked, this, &ResList::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &ResList::cmdCancel_Click);
