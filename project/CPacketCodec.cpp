@@ -86,7 +86,7 @@ std::optional<Channel> channelFromValue(const QVariant& value) {
 Reader::Result Reader::next(CPacket& packet) {
   if (bad_) return Result::Bad;
   QByteArray payload;
-  switch (LocalMessage::takeFrame(buffer_, payload, kMaxFrame)) {
+  switch (LocalMessage::takeFrame(buffer_, payload, maxFrame_)) {
     case LocalMessage::Take::NeedMore:
       return Result::NeedMore;
     case LocalMessage::Take::TooLarge:

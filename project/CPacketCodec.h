@@ -38,6 +38,8 @@ class Reader {
  public:
   enum class Result { NeedMore, Got, Bad };
   void append(const QByteArray& bytes) { buffer_.append(bytes); }
+  // The largest frame taken from now on (kMaxFrame unless lowered).
+  void setMaxFrame(qsizetype size) { maxFrame_ = size; }
   // The next whole packet; Bad once the stream holds something that is not
   // one (after which the connection is of no further use).
   Result next(CPacket& packet);
@@ -45,6 +47,7 @@ class Reader {
 
  private:
   QByteArray buffer_;
+  qsizetype maxFrame_ = kMaxFrame;
   bool bad_ = false;
 };
 

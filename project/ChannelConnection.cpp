@@ -27,6 +27,7 @@ QByteArray bytesOf(const QVariant& v) {
 ChannelConnection::ChannelConnection(Side side, QTcpSocket* socket, const QString& secret, QObject* parent)
     : QObject(parent), side_(side), socket_(socket), secret_(secret) {
   socket->setParent(this);
+  reader_.setMaxFrame(kCheckFrame);
   deadline_.setSingleShot(true);
   connect(&deadline_, &QTimer::timeout, this, [this] { close(QStringLiteral("the peer did not finish the check in time")); });
   deadline_.start(kCheckMs);
@@ -142,5 +143,6 @@ void ChannelConnection::onPacket(const CPacket& packet) {
   }
   state_ = State::Ready;
   deadline_.stop();
+  reader_.setMaxFrame(CPacketCodec::kMaxFrame);
   emit ready();
 }

@@ -26,6 +26,9 @@ class ChannelConnection : public QObject {
 
   // How long a peer has to connect and show it knows the secret.
   static constexpr int kCheckMs = 10000;
+  // The largest frame a peer may send before the check is done (the check's
+  // own packets are far smaller).
+  static constexpr qsizetype kCheckFrame = 4096;
 
   // Takes over a socket accepted by the listener (Listening) or one that
   // connects to the listener (Asking).  The secret must not be empty.

@@ -150,6 +150,11 @@ TEST(ChannelLoopback, TheCheckOfTheSecretComesFirst) {
   ASSERT_TRUE(early.connectTo(o.port));
   early.send(change);
   EXPECT_TRUE(early.closedWithin());
+  // Nor may it send a large frame before it.
+  RawPeer flooder;
+  ASSERT_TRUE(flooder.connectTo(o.port));
+  flooder.sendRaw(QByteArray("\x00\x10\x00\x00", 4) + QByteArray(8192, 'x'));
+  EXPECT_TRUE(flooder.closedWithin());
   RawPeer forger;
   ASSERT_TRUE(forger.connectTo(o.port));
   ASSERT_TRUE(forger.receive());  // hello
