@@ -26,12 +26,21 @@ QList<QDialog*> windowsNamed(Application& app, const char* name) {
   return app.frameWindow()->findChildren<QDialog*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
-TEST(WizardSeams, TheEditorsWizardItemsAndKeysAreEnabled) {
+// The real application with the editor's seams and one code editor.
+struct Program {
+  Program() {
+    ConnectEditor(app);
+    w = dynamic_cast<editDlg*>(app.NewCodeDocument());
+  }
   FreshFolders folders;
   ScriptedUi ui;
   Application app;
-  ConnectEditor(app);
-  auto* w = dynamic_cast<editDlg*>(app.NewCodeDocument());
+  editDlg* w = nullptr;
+};
+
+TEST(WizardSeams, TheEditorsWizardItemsAndKeysAreEnabled) {
+  Program p;
+  editDlg* w = p.w;
   ASSERT_NE(w, nullptr);
   const struct {
     const char* item;
@@ -47,17 +56,15 @@ TEST(WizardSeams, TheEditorsWizardItemsAndKeysAreEnabled) {
   }
 
   // A modal one opens from its item.
-  ui.expectModal(QStringLiteral("TableWizard"), [](QWidget& d) { static_cast<QDialog&>(d).reject(); });
+  p.ui.expectModal(QStringLiteral("TableWizard"), [](QWidget& d) { static_cast<QDialog&>(d).reject(); });
   w->menus().item(QStringLiteral("table_wizard"))->trigger();
-  EXPECT_EQ(ui.pending(), 0);
+  EXPECT_EQ(p.ui.pending(), 0);
 }
 
 TEST(WizardSeams, TheModelessWizardsAreOneEachAboveTheFrame) {
-  FreshFolders folders;
-  ScriptedUi ui;
-  Application app;
-  ConnectEditor(app);
-  auto* w = dynamic_cast<editDlg*>(app.NewCodeDocument());
+  Program p;
+  Application& app = p.app;
+  editDlg* w = p.w;
   ASSERT_NE(w, nullptr);
   for (const char* item : {"document_wizard", "insert_wizard"}) {
     // The shipped tag database opens without a box.
@@ -95,17 +102,14 @@ TEST(WizardSeams, BeginnerModeShowsTheDocumentWizardAtEveryEditorLoad) {
 }
 
 TEST(WizardSeams, TheUserButtonsScriptWizardGivesItsScript) {
-  FreshFolders folders;
-  ScriptedUi ui;
-  Application app;
-  ConnectEditor(app);
-  ASSERT_TRUE(app.runScriptWizard);
-  ui.expectModal(QStringLiteral("ScriptWizard"), [](QWidget& d) {
+  Program p;
+  ASSERT_TRUE(p.app.runScriptWizard);
+  p.ui.expectModal(QStringLiteral("ScriptWizard"), [](QWidget& d) {
     auto& wizard = static_cast<ScriptWizard&>(d);
     wizard.optDo_Click(2);
     wizard.cmdOK_Click();
   });
-  EXPECT_EQ(app.runScriptWizard(nullptr), std::optional<QString>(QStringLiteral("selsort\r\nwindow.hide")));
+  EXPECT_EQ(p.app.runScriptWizard(nullptr), std::optional<QString>(QStringLiteral("selsort\r\nwindow.hide")));
 }
 
 }  // namespace

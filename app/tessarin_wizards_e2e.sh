@@ -12,36 +12,20 @@ set -uo pipefail
 
 program="$1" screenshot="$2" data="$3" artifacts="$4"
 
-. "$(dirname "$0")/e2e_display.sh"
+here="$(dirname "$0")"
+. "$here/e2e_display.sh"
 e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
+. "$here/e2e_windows.sh"
 
-mkdir -p "$artifacts"
-e2e_fresh_folders "$data"
-log="$artifacts/tessarin-wizards.log"
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-wizards-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
-
-frame_shown() {
-  frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
-  [ -n "$frame" ]
-}
-window_shown() {
-  window="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
-  [ -n "$window" ]
-}
-window_gone() { ! window_shown "$1"; }
+e2e_begin tessarin-wizards
 
 # Starts the program on a page and waits until its frame is up and has the
 # focus.  Whatever a fresh user meets before the frame is handled here.
 start_tessarin() {
-  "$program" "$@" >"$log" 2>&1 &
+  "$program" "$@" >"$artifacts/tessarin-wizards.log" 2>&1 &
   running=$!
   e2e_pass_first_run_setup "$running"
-  e2e_wait_for "$running" 30 "the frame" frame_shown
+  frame="$(wait_window '^Marlowen Tessarin 97' 150)" || fail "no frame window appeared"
   sleep 1.5
   focus_frame
   eval "$(xdotool getwindowgeometry --shell "$frame")"
@@ -54,13 +38,15 @@ focus_frame() {
   xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
   sleep 0.3
 }
-wait_window() {
-  e2e_wait_for "$running" 10 "the window \"$1\"" window_shown "$1"
+# Waits for the window titled TITLE and gives it the focus.
+show_window() {
+  window="$(wait_window "^$1\$")" || fail "the window \"$1\" did not show"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 0.5
 }
-wait_gone() {
-  e2e_wait_for "$running" 10 "the closing of \"$1\"" window_gone "$1"
+# Waits until the window titled TITLE is gone, and focuses the frame again.
+close_window() {
+  gone_window "^$1\$" || fail "the window \"$1\" stayed open"
   focus_frame
 }
 
@@ -72,31 +58,30 @@ xdotool key --delay 50 ctrl+End
 
 # The table wizard: the first cell, then the one to its right, then OK.
 xdotool key --delay 80 shift+F3
-wait_window TableWizard
+show_window TableWizard
 xdotool key --delay 80 Tab
 xdotool type --delay 40 'Alpha'
 xdotool key --delay 80 shift+Tab Right Tab
 xdotool type --delay 40 'Beta'
-"$screenshot" "$artifacts/tessarin-table-wizard.png" || fail "no screenshot could be taken"
+shot table || fail "no screenshot could be taken"
 xdotool key Return
-wait_gone TableWizard
+close_window TableWizard
 
 # The style gallery on its first style.
 xdotool key --delay 80 ctrl+F8
-wait_window "Style Gallery"
-"$screenshot" "$artifacts/tessarin-style-gallery.png" || fail "no screenshot could be taken"
+show_window "Style Gallery"
+shot style-gallery || fail "no screenshot could be taken"
 xdotool key Return
-wait_gone "Style Gallery"
+close_window "Style Gallery"
 
 # The tag browser: Next twice on its data control, Insert twice, Close.
 xdotool key --delay 80 F3
-wait_window "Insert Wizard"
+show_window "Insert Wizard"
 xdotool key --delay 120 shift+Tab shift+Tab shift+Tab space space Return Return
 sleep 0.5
-"$screenshot" "$artifacts/tessarin-insert-wizard.png" || fail "no screenshot could be taken"
-echo "screenshot: $artifacts/tessarin-insert-wizard.png"
+shot insert || fail "no screenshot could be taken"
 xdotool key Escape
-wait_gone "Insert Wizard"
+close_window "Insert Wizard"
 
 xdotool key --delay 80 ctrl+s
 tag='<ADDRESS></ADDRESS><ADDRESS></ADDRESS>'
@@ -105,7 +90,7 @@ for _ in $(seq 1 50); do
   if grep -qF "$tag" "$page" 2>/dev/null; then saved=1; break; fi
   sleep 0.2
 done
-"$screenshot" "$artifacts/tessarin-wizards.png" || fail "no screenshot could be taken"
+shot saved || fail "no screenshot could be taken"
 content="$(cat "$page")"
 [ -n "$saved" ] || fail "the tag is not in the saved file twice (it holds: $content)"
 grep -qF '<TABLE BORDER=1>' "$page" || fail "no table in the file: $content"

@@ -1,7 +1,6 @@
 // The style gallery's OK on the 10 MB page, beside three plain scans of it,
 // and the insert wizard's Next through a 10,000-record table, beside one
 // query that reads every row in order.
-#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QSqlDatabase>
@@ -11,6 +10,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/QtBenchMain.h"
 #include "dialogs/InsertWizardSource.h"
 #include "dialogs/InsertWizardTable.h"
 #include "dialogs/StyleApply.h"
@@ -138,10 +138,4 @@ BENCHMARK(BM_InsertWizardNextSteps)->Unit(benchmark::kMillisecond)->Iterations(3
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithQt(argc, argv); }

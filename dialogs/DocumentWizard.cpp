@@ -38,6 +38,14 @@ QLabel* text(QWidget* parent, const QString& caption) {
   return l;
 }
 
+// A panel whose controls stand one under the other.
+QVBoxLayout* panel(QWidget*& p) {
+  p = new QWidget;
+  auto* l = new QVBoxLayout(p);
+  l->setContentsMargins(0, 0, 0, 0);
+  return l;
+}
+
 // The box's text with the line breaks the document uses.
 QString boxText(const QPlainTextEdit* box) { return platform::toCrLf(box->toPlainText()); }
 
@@ -87,9 +95,8 @@ DocumentWizard::DocumentWizard(TessarinApp& app, QWidget* parent)
 }
 
 QWidget* DocumentWizard::choicePanel() {
-  auto* p = new QWidget;
-  auto* l = new QVBoxLayout(p);
-  l->setContentsMargins(0, 0, 0, 0);
+  QWidget* p;
+  QVBoxLayout* l = panel(p);
   l->addWidget(text(p, QStringLiteral("Welcome to the DocumentWizard.  This wizard will assist you in constructing the "
                                       "basic parts of your document.")));
   l->addWidget(text(p, QStringLiteral("What part of the document are you creating?")));
@@ -106,9 +113,8 @@ QWidget* DocumentWizard::choicePanel() {
 }
 
 QWidget* DocumentWizard::titlePanel1() {
-  auto* p = new QWidget;
-  auto* l = new QVBoxLayout(p);
-  l->setContentsMargins(0, 0, 0, 0);
+  QWidget* p;
+  QVBoxLayout* l = panel(p);
   l->addWidget(text(p, QStringLiteral("You have chosen the Title and Heading Section.  Please tell the wizard what you "
                                       "want for a title and a heading.")));
   txtTitle = lineEdit(p, "txtTitle", DocumentParts::TitleFields().title);
@@ -124,9 +130,8 @@ QWidget* DocumentWizard::titlePanel1() {
 }
 
 QWidget* DocumentWizard::titlePanel2() {
-  auto* p = new QWidget;
-  auto* l = new QVBoxLayout(p);
-  l->setContentsMargins(0, 0, 0, 0);
+  QWidget* p;
+  QVBoxLayout* l = panel(p);
   l->addWidget(text(p, QStringLiteral("Since the title is displayed only in the title bar of the user's browser, you "
                                       "may only customize the heading.  Please choose how you want your heading to "
                                       "look.")));
@@ -158,9 +163,8 @@ QWidget* DocumentWizard::titlePanel2() {
 }
 
 QWidget* DocumentWizard::sectionPanel() {
-  auto* p = new QWidget;
-  auto* l = new QVBoxLayout(p);
-  l->setContentsMargins(0, 0, 0, 0);
+  QWidget* p;
+  QVBoxLayout* l = panel(p);
   l->addWidget(text(p, QStringLiteral("You have chosen the Section Heading section.  Please enter the following "
                                       "information on this section.")));
   txtSectionTitle = lineEdit(p, "txtSectionTitle");
@@ -181,9 +185,8 @@ QWidget* DocumentWizard::sectionPanel() {
 }
 
 QWidget* DocumentWizard::bodyPanel() {
-  auto* p = new QWidget;
-  auto* l = new QVBoxLayout(p);
-  l->setContentsMargins(0, 0, 0, 0);
+  QWidget* p;
+  QVBoxLayout* l = panel(p);
   l->addWidget(text(p, QStringLiteral("You have chosen Body of Text.  Please enter the text you want to enter now.  If "
                                       "you have text stored in a file, click Import to import it into the field "
                                       "below.  Click Next to finish.")));
@@ -198,9 +201,8 @@ QWidget* DocumentWizard::bodyPanel() {
 }
 
 QWidget* DocumentWizard::linksPanel() {
-  auto* p = new QWidget;
-  auto* l = new QVBoxLayout(p);
-  l->setContentsMargins(0, 0, 0, 0);
+  QWidget* p;
+  QVBoxLayout* l = panel(p);
   l->addWidget(text(p, QStringLiteral("You have chosen to create a Links Area.  You may enter up to 25 links in the "
                                       "grid below.  Click Next to finish.")));
   txtGrid = lineEdit(p, "txtGrid");
@@ -217,9 +219,8 @@ QWidget* DocumentWizard::linksPanel() {
 }
 
 QWidget* DocumentWizard::footerPanel() {
-  auto* p = new QWidget;
-  auto* l = new QVBoxLayout(p);
-  l->setContentsMargins(0, 0, 0, 0);
+  QWidget* p;
+  QVBoxLayout* l = panel(p);
   l->addWidget(text(p, QStringLiteral("You have chosen Footer.  This will place a footer at the end of your document.  "
                                       "Click Next when finished.")));
   l->addWidget(new QLabel(QStringLiteral("What to Include:"), p));

@@ -4,13 +4,11 @@
 // caret, uncoloured, and shows its instructions; the instructions window
 // unloads the wizard as it loads.
 
-#include <QDialog>
+#include "dialogs/InsertionDialog.h"
 
-class QPushButton;
 class QTreeWidget;
-class TessarinApp;
 
-class FormWizard : public QDialog {
+class FormWizard : public InsertionDialog {
   Q_OBJECT
 
  public:
@@ -21,25 +19,10 @@ class FormWizard : public QDialog {
   static QString folder();
 
   void Form_Load();
-  void Form_Unload();
-  void cmdOK_Click();
-  void cmdCancel_Click();
-  void reject() override;  // Esc: Cancel
-  bool unloaded() const { return unloaded_; }
+  void cmdOK_Click() override;
 
   // The instructions of the form last inserted.
   QString CurFormInstr;
 
   QTreeWidget* lstForms;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  void fire(const char* event);
-
-  TessarinApp& app_;
-  bool unloaded_ = false;
 };

@@ -1,13 +1,11 @@
 #include "dialogs/GalleryIndexDialog.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "dialogs/GalleryIndex.h"
@@ -16,14 +14,12 @@
 #include "platform/Folders.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
-#include "script/ScriptEvents.h"
 
+// No control-menu box: the title alone.
 GalleryIndexDialog::GalleryIndexDialog(TessarinApp& app, const GalleryKind& kind, QWidget* parent)
-    : QDialog(parent ? parent : app.frameWindow()), app_(app), kind_(kind) {
-  setObjectName(QLatin1String(kind.name));
-  setWindowTitle(QLatin1String(kind.caption));
-  // No control-menu box: the title alone.
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    : InsertionDialog(app, kind.name, kind.caption, kind.events, parent,
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      kind_(kind) {
   List1 = new QListWidget(this);
   List1->setObjectName(QStringLiteral("List1"));
   fraDescription = new QGroupBox(QStringLiteral("Description"), this);
@@ -33,40 +29,24 @@ GalleryIndexDialog::GalleryIndexDialog(TessarinApp& app, const GalleryKind& kind
   txtDescription->setTabChangesFocus(true);
   auto* d = new QVBoxLayout(fraDescription);
   d->addWidget(txtDescription);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setAutoDefault(false);
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 }
 
 void GalleryIndexDialog::arrange(QWidget* side) {
   auto* welcome = new QLabel(QLatin1String(kind_.welcome), this);
   welcome->setWordWrap(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
   auto* body = new QHBoxLayout;
   body->addWidget(List1, 1);
   body->addWidget(side, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(welcome);
   layout->addLayout(body, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow());
   setMinimumSize(436, 275);
 }
 
 QString GalleryIndexDialog::folder() const {
   return QDir(platform::programFolder()).filePath(QLatin1String(kind_.folder));
-}
-
-void GalleryIndexDialog::fire(const char* suffix) {
-  FireScriptEvent(app_.script(), QLatin1String(kind_.events) + QLatin1String(suffix));
 }
 
 void GalleryIndexDialog::run() {
@@ -77,7 +57,7 @@ void GalleryIndexDialog::run() {
 
 void GalleryIndexDialog::Form_Load() {
   const QString index = QDir(folder()).filePath(QLatin1String(kind_.index));
-  if (!CheckFileExists(app_.state(), index)) {
+  if (!CheckFileExists(app().state(), index)) {
     platform::ui().msgBox(QLatin1String(kind_.notFound));
     return;
   }
@@ -105,34 +85,13 @@ void GalleryIndexDialog::List1_Click() {
 
 void GalleryIndexDialog::showEntry(const QStringList& record) { txtDescription->setPlainText(record[2]); }
 
-void GalleryIndexDialog::Form_Unload() {
-  if (unloaded_) return;
-  unloaded_ = true;
-  fire("_UNLOAD");
-}
-
 void GalleryIndexDialog::cmdOK_Click() {
-  if (unloaded_) return;
+  if (unloaded()) return;
   const QListWidgetItem* item = List1->currentItem();
   if (!item) return;
   const int number = item->data(Qt::UserRole).toInt();
   if (number < 1 || number > records_.size() || !apply(records_[number - 1])) return;
   fire("_OK");
-  hide();
-  Form_Unload();
-}
-
-void GalleryIndexDialog::cmdCancel_Click() {
-  if (unloaded_) return;
-  fire("_CANCEL");
-  hide();
-  Form_Unload();
-}
-
-void GalleryIndexDialog::reject() { cmdCancel_Click(); }
-
-void GalleryIndexDialog::closeEvent(QCloseEvent* event) {
-  event->accept();
   hide();
   Form_Unload();
 }

@@ -4,14 +4,13 @@
 // Cancel, and the load, OK, cancel and unload events under the gallery's
 // own stem.
 
-#include <QDialog>
 #include <QStringList>
+
+#include "dialogs/InsertionDialog.h"
 
 class QGroupBox;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
-class TessarinApp;
 
 // What one gallery is.
 struct GalleryKind {
@@ -26,7 +25,7 @@ struct GalleryKind {
   const char* welcome;
 };
 
-class GalleryIndexDialog : public QDialog {
+class GalleryIndexDialog : public InsertionDialog {
   Q_OBJECT
 
  public:
@@ -34,21 +33,15 @@ class GalleryIndexDialog : public QDialog {
   void run();
 
   void Form_Load();
-  void Form_Unload();
   void List1_Click();
-  void cmdOK_Click();
-  void cmdCancel_Click();
-  void reject() override;  // Esc: Cancel
+  void cmdOK_Click() override;
 
   // The entries read, in file order (each visible line carries its number).
   const QList<QStringList>& records() const { return records_; }
-  bool unloaded() const { return unloaded_; }
 
   QListWidget* List1;
   QGroupBox* fraDescription;
   QPlainTextEdit* txtDescription;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
 
  protected:
   GalleryIndexDialog(TessarinApp& app, const GalleryKind& kind, QWidget* parent);
@@ -63,14 +56,8 @@ class GalleryIndexDialog : public QDialog {
   // Puts `side` (the description frame and whatever else) at the right.
   void arrange(QWidget* side);
 
-  TessarinApp& app() { return app_; }
-  void fire(const char* suffix);
-
-  void closeEvent(QCloseEvent* event) override;
 
  private:
-  TessarinApp& app_;
   GalleryKind kind_;
   QList<QStringList> records_;
-  bool unloaded_ = false;
 };

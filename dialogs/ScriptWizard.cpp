@@ -1,11 +1,9 @@
 #include "dialogs/ScriptWizard.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,12 +21,10 @@
 
 using namespace DialogWidgets;
 
+// No control-menu box: the title alone.
 ScriptWizard::ScriptWizard(TessarinApp& app, QWidget* parent)
-    : QDialog(parent ? parent : app.frameWindow()), app_(app) {
-  setObjectName(QStringLiteral("ScriptWizard"));
-  setWindowTitle(QStringLiteral("Script Wizard"));
-  // No control-menu box: the title alone.
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    : InsertionDialog(app, "ScriptWizard", "Script Wizard", "WZ_SCRIPT", parent,
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
 
   auto* welcome = new QLabel(QStringLiteral("Welcome to the Script Wizard.  This wizard is very simple.  You simply tell "
                                             "the wizard what you want the current button to do, and then answer any "
@@ -77,25 +73,12 @@ ScriptWizard::ScriptWizard(TessarinApp& app, QWidget* parent)
   for (QGroupBox* f : fraDo) stack_->addWidget(f);
   frames_->setMinimumHeight(140);
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setAutoDefault(false);
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(welcome);
   layout->addWidget(new QLabel(QStringLiteral("What do you want this button to do?"), this));
   for (QRadioButton* o : optDo) layout->addWidget(o);
   layout->addWidget(frames_);
-  layout->addLayout(buttons);
+  layout->addLayout(buttonRow());
   setMinimumSize(370, 306);
 }
 
@@ -111,13 +94,7 @@ std::optional<QString> ScriptWizard::run(TessarinApp& app, QWidget* owner) {
   return wizard.result();
 }
 
-void ScriptWizard::Form_Load() { FireScriptEvent(app_.script(), QStringLiteral("WZ_SCRIPT_LOAD")); }
-
-void ScriptWizard::Form_Unload() {
-  if (unloaded_) return;
-  unloaded_ = true;
-  FireScriptEvent(app_.script(), QStringLiteral("WZ_SCRIPT_UNLOAD"));
-}
+void ScriptWizard::Form_Load() { fire("_LOAD"); }
 
 void ScriptWizard::optDo_Click(int index) {
   optDo[index]->setChecked(true);
@@ -142,14 +119,14 @@ void ScriptWizard::userDefined() {
   if (!chosen) return;
   const QString temp = scriptFilePath();
   QFile::remove(temp);
-  RunScriptFile(app_.script(), chosen->fileName);
+  RunScriptFile(app().script(), chosen->fileName);
   platform::LineInput input;
   const bool read = input.open(temp);
   QFile::remove(temp);
   if (!read) return;
   QString script;
   while (!input.atEnd()) script += input.readLine() + QStringLiteral("\r\n");
-  finish(script, "WZ_SCRIPT_USER");
+  finish(script, "_USER");
 }
 
 ScriptAnswers ScriptWizard::answers() const {
@@ -166,28 +143,13 @@ ScriptAnswers ScriptWizard::answers() const {
 
 void ScriptWizard::finish(const QString& script, const char* event) {
   result_ = script;
-  SetEventValue(app_.script(), QStringLiteral("hi"), script);
-  FireScriptEvent(app_.script(), QLatin1String(event));
+  SetEventValue(app().script(), QStringLiteral("hi"), script);
+  fire(event);
   hide();
   Form_Unload();
 }
 
 void ScriptWizard::cmdOK_Click() {
-  if (unloaded_) return;
-  finish(BuildButtonScript(answers()), "WZ_SCRIPT_OK");
-}
-
-void ScriptWizard::cmdCancel_Click() {
-  if (unloaded_) return;
-  FireScriptEvent(app_.script(), QStringLiteral("WZ_SCRIPT_CANCEL"));
-  hide();
-  Form_Unload();
-}
-
-void ScriptWizard::reject() { cmdCancel_Click(); }
-
-void ScriptWizard::closeEvent(QCloseEvent* event) {
-  event->accept();
-  hide();
-  Form_Unload();
+  if (unloaded()) return;
+  finish(BuildButtonScript(answers()), "_OK");
 }

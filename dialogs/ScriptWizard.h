@@ -3,19 +3,17 @@
 // few answers, or takes the one a wizard script of the user's choice leaves
 // in "~script.tmp".  It lives for one modal showing.
 
-#include <QDialog>
 #include <optional>
 
+#include "dialogs/InsertionDialog.h"
 #include "dialogs/ScriptBuilder.h"
 
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QStackedLayout;
-class TessarinApp;
 
-class ScriptWizard : public QDialog {
+class ScriptWizard : public InsertionDialog {
   Q_OBJECT
 
  public:
@@ -29,15 +27,11 @@ class ScriptWizard : public QDialog {
   static QString scriptFilePath();
 
   void Form_Load();
-  void Form_Unload();
   void optDo_Click(int index);
-  void cmdOK_Click();
-  void cmdCancel_Click();
-  void reject() override;  // Esc: Cancel
+  void cmdOK_Click() override;
 
   ScriptAnswers answers() const;
   const std::optional<QString>& result() const { return result_; }
-  bool unloaded() const { return unloaded_; }
 
   QRadioButton* optDo[4];
   QGroupBox* fraDo[3];
@@ -46,19 +40,12 @@ class ScriptWizard : public QDialog {
   QLineEdit* txtBefore;
   QLineEdit* txtAfter;
   QRadioButton* optSort[2];
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void userDefined();
   void finish(const QString& script, const char* event);
 
-  TessarinApp& app_;
   QWidget* frames_;
   QStackedLayout* stack_;
   std::optional<QString> result_;
-  bool unloaded_ = false;
 };
