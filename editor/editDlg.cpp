@@ -1,12 +1,9 @@
 #include "editor/editDlg.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QRandomGenerator>
 #include <QTimer>
 
 #include "OCX/Toolbar3d/Toolbar3d.h"
@@ -14,6 +11,7 @@
 #include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
 #include "editor/RefreshPass.h"
+#include "editor/DocumentSharing.h"
 #include "editor/SnapshotText.h"
 #include "editor/TagToolbar.h"
 #include "editor/frmFind.h"
@@ -135,21 +133,7 @@ void editDlg::setTagBarVisible(bool visible) {
   DoResize();
 }
 
-QString editDlg::drawPid() {
-  QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-  HiddenList& mirror = app_.documentMirror();
-  // Ids are compared as text with every row; a row that does not hold a
-  // number still takes its text out of the draw.
-  for (int attempt = 0; attempt < 1000000; ++attempt) {
-    const int candidate = static_cast<int>(random.generateDouble() * 32765) + 1;
-    const QString text = QString::number(candidate);
-    if (!mirror.find(text)) return text;
-  }
-  // Nearly every id is taken: take the first free one rather than spin.
-  for (int id = 1; id <= 32765; ++id)
-    if (!mirror.find(QString::number(id))) return QString::number(id);
-  return QString::number(static_cast<int>(random.generateDouble() * 32765) + 1);
-}
+QString editDlg::drawPid() { return DocumentSharing::DrawDocumentId(app_.documentMirror()); }
 
 void editDlg::showFrameBars(bool show) {
   if (kestova::Toolbar3d* file = app_.Toolbar1()) {
@@ -184,10 +168,7 @@ void editDlg::Form_Load() {
   log(QStringLiteral("Generated PID"));
   app_.documentMirror().add(tag_, {QString(), QString(), QString()});
 
-  listView1_.clear();
-  listView1_.add(QStringLiteral("0"), {QString(), QStringLiteral("15"),
-                                      app_.DVLanActive() ? QStringLiteral("True") : QStringLiteral("False"),
-                                      app_.DVTcpActive() ? QStringLiteral("True") : QStringLiteral("False")});
+  DocumentSharing::AddShareSettingsRow(listView1_, app_);
   dvNumSeconds_ = 15;
   dvCurSecond_ = 0;
   log(QStringLiteral("Assigned PID"));
@@ -365,13 +346,7 @@ void editDlg::closeEvent(QCloseEvent* event) {
   else event->ignore();
 }
 
-void editDlg::writeMirror() {
-  HiddenList& mirror = app_.documentMirror();
-  HiddenList::Item* row = mirror.item(mirror.find(tag_));
-  if (!row) return;
-  richtext::RichTextModel& model = editBox_->model();
-  row->setLazySubItem(1, std::make_shared<SnapshotText>(model, model.snapshot(), SnapshotText::Form::Rich));
-}
+void editDlg::writeMirror() { DocumentSharing::WriteMirror(app_.documentMirror(), tag_, editBox_->model()); }
 
 void editDlg::editBox_Change(bool textChanged) {
   if (unloaded_) return;
@@ -401,20 +376,7 @@ void editDlg::Timer1_Timer() {
   timer1_->stop();
 }
 
-void editDlg::Timer2_Timer() {
-  const int selStart = editBox_->SelStart(), selLength = editBox_->SelLength();
-  HiddenList& mirror = app_.documentMirror();
-  const HiddenList::Item* row = mirror.item(mirror.find(tag_));
-  if (!row) return;
-  richtext::RichTextModel& model = editBox_->model();
-  // Our own snapshot of what we hold now: equal without serialising anything.
-  if (auto* snap = dynamic_cast<const SnapshotText*>(row->lazySubItem(1)); snap && snap->isCurrentOf(model)) return;
-  const QString data = row->subItem(1);
-  if (data == editBox_->TextRTF()) return;
-  editBox_->setTextRTF(data);
-  editBox_->setSelStart(selStart);
-  editBox_->setSelLength(selLength);
-}
+void editDlg::Timer2_Timer() { DocumentSharing::ApplyMirror(app_.documentMirror(), tag_, *editBox_); }
 
 void editDlg::tmrAutoSave_Timer() {
   if (++CurMinInc >= 60) {
@@ -432,38 +394,9 @@ void editDlg::tmrAutoSave_Timer() {
 }
 
 void editDlg::tmrDuovell_Timer() {
-  const HiddenList::Item* row = listView1_.item(1);
-  if (!row) return;
-  auto truthy = [](const QString& v) {
-    return v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || v == QLatin1String("1") ||
-           v == QLatin1String("-1");
-  };
-  const QString action = row->text;
-  const QString file = row->subItem(1);
-  if (app_.DVLanActive() && truthy(row->subItem(3))) {
-    ++dvCurSecond_;
-    if (dvCurSecond_ < dvNumSeconds_) return;
-    dvCurSecond_ = 0;
-    if (action == QLatin1String("0")) return;
-    platform::ui().doEvents();
-    if (action == QLatin1String("1")) {
-      if (QFileInfo::exists(file)) {
-        const int s = editBox_->SelStart(), l = editBox_->SelLength();
-        editBox_->LoadFile(file, richtext::rtfRTF);
-        editBox_->setSelStart(s);
-        editBox_->setSelLength(l);
-      }
-    } else {
-      editBox_->SaveFile(file, richtext::rtfRTF);
-    }
-  }
-  row = listView1_.item(1);
-  if (!row) return;
-  if (app_.DVTcpActive() && truthy(row->subItem(4)) && row->text != QLatin1String("0")) {
-    platform::ui().doEvents();
-    if (row->text == QLatin1String("1")) LoadTCP(row->subItem(1));
-    else SaveTCP(row->subItem(1));
-  }
+  DocumentSharing::SharingTick(
+      app_, listView1_, dvCurSecond_, dvNumSeconds_, *editBox_, [this](const QString& file) { LoadTCP(file); },
+      [this](const QString& file) { SaveTCP(file); });
 }
 
 void editDlg::LoadTCP(const QString& file) {

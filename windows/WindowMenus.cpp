@@ -1,0 +1,79 @@
+#include "windows/WindowMenus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "frame/shared/WindowListMenu.h"
+
+WindowMenus::WindowMenus(QWidget& window) : QObject(&window), window_(window), tree_(new QMenuBar(&window)) {
+  tree_.bar()->setObjectName(QStringLiteral("MenuBar"));
+  tree_.bar()->hide();
+}
+
+QMenu* WindowMenus::addMenu(QMenu* parent, const char* name, const char* caption) {
+  return tree_.addMenu(parent, QLatin1String(name), QString::fromUtf8(caption));
+}
+
+QAction* WindowMenus::add(QMenu* menu, const char* name, const char* caption, const char* shortcut,
+                          std::function<void()> action) {
+  QAction* a = tree_.addItem(menu, QLatin1String(name), QString::fromUtf8(caption), QLatin1String(shortcut));
+  if (action) connect(a, &QAction::triggered, &window_, std::move(action));
+  return a;
+}
+
+QAction* WindowMenus::addCommand(QMenu* menu, const char* name, const char* caption, const char* shortcut) {
+  const QString key = QLatin1String(name);
+  foreign_ << key;
+  QAction* a = add(menu, name, caption, shortcut, [this, key] {
+    if (!commands_) return;
+    const auto found = commands_->commands.constFind(key);
+    if (found != commands_->commands.constEnd() && *found) (*found)();
+  });
+  a->setEnabled(false);
+  return a;
+}
+
+QAction* WindowMenus::addSeparator(QMenu* menu, const char* name) {
+  QAction* s = menu->addSeparator();
+  s->setObjectName(QLatin1String(name));
+  s->setVisible(false);
+  tree_.remember(QLatin1String(name), s);
+  return s;
+}
+
+void WindowMenus::setCommands(std::shared_ptr<const WindowCommands> commands, const QString& fileMenu,
+                              const QString& toolsMenu) {
+  commands_ = std::move(commands);
+  for (const QString& name : std::as_const(foreign_))
+    if (QAction* a = item(name)) a->setEnabled(commands_ && commands_->commands.contains(name));
+  recent_ = {};
+  tools_ = {};
+  if (!commands_) return;
+  if (commands_->recentFiles && menu(fileMenu))
+    recent_ = commands_->recentFiles(menu(fileMenu), item(QStringLiteral("mru(0)")), &window_);
+  if (commands_->tools && menu(toolsMenu))
+    tools_ = commands_->tools(menu(toolsMenu), item(QStringLiteral("extratool(0)")), &window_);
+}
+
+bool WindowMenus::run(const QString& name) {
+  QAction* a = item(name);
+  if (!a || !a->isEnabled()) return false;
+  a->trigger();
+  return true;
+}
+
+void WindowMenus::rebuildRecentFiles(bool load) {
+  if (recent_) recent_(load);
+}
+
+void WindowMenus::rebuildTools() {
+  if (tools_) tools_();
+}
+
+void WindowMenus::listWindows(QMenu& menu, TessarinApp& app) { ListOpenWindows(menu, windowItems_, app); }
+
+QWidget* WindowMenus::userToolbar() const {
+  return commands_ && commands_->userToolbar ? commands_->userToolbar() : nullptr;
+}
