@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
+#include <QWindow>
 
 #include "app/EditorSeams.h"
 #include "editor/EditorMenus.h"
@@ -22,6 +24,7 @@
 #include "editor/CodeDocumentFiles.h"
 #include "windows/ActiveX.h"
 #include "windows/NetBrowser.h"
+#include "windows/RuleListView.h"
 #include "windows/RTPV.h"
 #include "windows/StyleEdit.h"
 #include "windows/WindowMenus.h"
@@ -269,6 +272,17 @@ TEST(WindowSeams, TheInternetShowsOneBrowserWindowThatCannotBeSaved) {
   int browsers = 0;
   for (DocumentWindow* d : p.app.documents()) browsers += dynamic_cast<NetBrowser*>(d) != nullptr;
   EXPECT_EQ(browsers, 1);
+  // Maximised, it names itself in the frame's title on screen; the frame's
+  // caption, which boxes take as their title, stays.
+  auto* sub = qobject_cast<QMdiSubWindow*>(browser->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  sub->showMaximized();
+  browser->setCaption(QStringLiteral("A Page"));
+  ASSERT_NE(p.app.frame().windowHandle(), nullptr);
+  EXPECT_EQ(p.app.frame().windowHandle()->title(), QStringLiteral("Marlowen Tessarin 97 - [A Page]"));
+  EXPECT_EQ(p.app.frame().windowTitle(), QStringLiteral("Marlowen Tessarin 97"));
+  sub->showNormal();
+  EXPECT_EQ(p.app.frame().windowHandle()->title(), QStringLiteral("Marlowen Tessarin 97"));
   p.ui.expectMsgBox(QStringLiteral("Error:  Cannot save an Internet Browser."));
   p.app.frame().Toolbar1()->ButtonClick(QStringLiteral("save"));
   EXPECT_EQ(p.ui.pending(), 0);
@@ -289,6 +303,20 @@ TEST(WindowSeams, TheCodeEditorHandsItsDocumentToTheScriptEditor) {
   p.app.frame().Toolbar1()->ButtonClick(QStringLiteral("save"));
   EXPECT_EQ(bytesOf(path), QByteArray("alert(1)"));
   EXPECT_FALSE(script->boolDirty());
+}
+
+TEST(WindowSeams, CtrlWClosesTheActiveDocumentWindow) {
+  Program p;
+  p.app.frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p.app.frame()));
+  auto* w = dynamic_cast<StyleEdit*>(p.app.NewStyleDocument());
+  ASSERT_NE(w, nullptr);
+  QPointer<StyleEdit> alive(w);
+  w->ruleList()->setFocus();
+  QTest::keyClick(w->ruleList(), Qt::Key_W, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_TRUE(p.app.documents().isEmpty());
 }
 
 }  // namespace

@@ -214,6 +214,27 @@ TEST_F(Scripts, ClosingOneOfTwoScriptViewsKeepsTheSharedRow) {
   EXPECT_EQ(app.mirror.count(), 0);
 }
 
+TEST_F(Scripts, TheSharingTickWritesAndReadsTheSharedFile) {
+  ActiveX* w = app.newScript();
+  w->RichTextBox1()->setText(QStringLiteral("shared text"));
+  HiddenList::Item* row = w->ListView1()->item(1);
+  row->text = QStringLiteral("2");
+  row->setSubItem(1, path("shared.rtf"));
+  w->setDVNumSeconds(2);
+  w->tmrDuovell_Timer();
+  EXPECT_FALSE(QFile::exists(path("shared.rtf"))) << "not before the period is up";
+  w->tmrDuovell_Timer();
+  ASSERT_TRUE(QFile::exists(path("shared.rtf")));
+  // Reading it back keeps the caret where it was.
+  row->text = QStringLiteral("1");
+  w->RichTextBox1()->setText(QStringLiteral("other"));
+  w->RichTextBox1()->model().select(2, 0);
+  w->tmrDuovell_Timer();
+  w->tmrDuovell_Timer();
+  EXPECT_EQ(w->RichTextBox1()->Text(), QStringLiteral("shared text"));
+  EXPECT_EQ(w->RichTextBox1()->SelStart(), 2);
+}
+
 TEST_F(Scripts, SaveClearsTheChangeAndSaveAsLeavesIt) {
   ActiveX* w = app.newScript();
   w->RichTextBox1()->setText(QStringLiteral("MSGBOX one"));

@@ -109,6 +109,7 @@ void NetBrowser::Form_Load() {
   tbToolBar->update();
   Form_Resize();
   cboAddress->move(px(50), lblAddress->y() + lblAddress->height() + px(15));
+  cboAddress->setFocus();
 }
 
 void NetBrowser::Form_Resize() {

@@ -64,7 +64,8 @@ StyleEdit::StyleEdit(TessarinApp& app, QWidget* parent) : QWidget(parent), app_(
   buildMenus();
 }
 
-StyleEdit::~StyleEdit() = default;
+// The view follows the rule list, which goes before the window's children.
+StyleEdit::~StyleEdit() { delete list_; }
 
 StyleEdit* StyleEdit::create(TessarinApp& app, std::shared_ptr<const WindowCommands> commands) {
   auto* window = new StyleEdit(app);
