@@ -111,19 +111,7 @@ void ActiveX::buildMenus() {
   m.add(file, "file_save", "&Save", "Ctrl+S", [this] { file_save_Click(); });
   m.add(file, "file_saveas", "Save &As...", "", [this] { file_saveas_Click(); });
   file->addSeparator();
-  QMenu* import = m.addMenu(file, "import_menu", "&Import");
-  m.addCommand(import, "import_text", "&Text...");
-  m.addCommand(import, "import_template", "&Tessarin Template...");
-  m.addCommand(import, "import_hotdog", "&HotDog Template...");
-  m.add(import, "import_frontpage", "&Frontpage Template...")->setEnabled(false);
-  QMenu* exportMenu = m.addMenu(file, "export_menu", "&Export");
-  m.addCommand(exportMenu, "export_text", "&Text...");
-  m.addCommand(exportMenu, "export_template", "&Tessarin Template...");
-  m.addCommand(exportMenu, "export_hotdog", "&HotDog Template...");
-  m.add(exportMenu, "export_frontpage", "&Frontpage Template...")->setEnabled(false);
-  file->addSeparator();
-  m.addCommand(file, "sitewarden", "Site&warden...", "F4");
-  m.addCommand(file, "view_macros", "&Macros...", "F7");
+  m.addImportExport(file, true);
   file->addSeparator();
   m.add(file, "file_print", "&Print...", "Ctrl+P", [this] { file_print_Click(); });
   m.add(file, "file_text", "&Test...", "Ctrl+T", [this] { file_text_Click(); });
@@ -164,33 +152,10 @@ void ActiveX::buildMenus() {
   m.add(script, "edit_checkscript", "&Check Script for Errors...", "", [this] { edit_checkscript_Click(); });
   m.add(script, "edit_importinto", "&Import Into...", "", [this] { ImportDlg::showFor(app_); });
 
-  QMenu* tools = m.addMenu(nullptr, "tool_menu", "&Tools");
-  m.addCommand(tools, "tool_manager", "Tool &Manager...");
-  m.addSeparator(tools, "extratool(0)");
-  tools->addSeparator();
-  m.addCommand(tools, "tools_options", "&Options...");
-
-  QMenu* window = m.addMenu(nullptr, "window_menu", "&Window");
-  m.addCommand(window, "win_cascade", "&Cascade", "Shift+F7");
-  m.addCommand(window, "win_tile", "&Tile", "Shift+F8");
-  m.addCommand(window, "win_arricons", "&Arrange Icons", "Shift+F9");
-  connect(window, &QMenu::aboutToShow, this, &ActiveX::window_menu_Click);
-
-  QMenu* help = m.addMenu(nullptr, "help_menu", "&Help");
-  m.addCommand(help, "help_topics", "&Help Topics", "F1");
-  m.addCommand(help, "tip_day", "&Tip of the Day");
-  help->addSeparator();
-  QMenu* web = m.addMenu(help, "onweb_index", "&On the Web");
-  m.addCommand(web, "onweb_item(0)", "&Tessarin 97 Home Page");
-  m.addCommand(web, "onweb_item(1)", "&Support Online");
-  m.addCommand(web, "onweb_item(2)", "Web &Resources");
-  web->addSeparator();
-  m.addCommand(web, "onweb_mar", "&Marlowen Software");
-  help->addSeparator();
-  m.addCommand(help, "help_about", "&About...");
+  m.addToolsMenu("tool_manager", "Tool &Manager...");
+  m.addWindowMenu("win_cascade", "win_tile", "win_arricons", app_);
+  m.addHelpMenu("tip_day");
 }
-
-void ActiveX::window_menu_Click() { menus_->listWindows(*menus_->menu(QStringLiteral("window_menu")), app_); }
 
 void ActiveX::edit_menu_Click() {
   const EditCommands::MenuState state = EditCommands::menuState(*this);
@@ -450,38 +415,27 @@ void ActiveX::testInBrowser() {
 
 // --- second views --------------------------------------------------------------------------------
 
-void ActiveX::secondView(DocumentWindow* view, richtext::RichTextBox* viewBox, const QString& rich,
-                         const QString& id) {
-  if (!view || !viewBox) return;
-  viewBox->setTextRTF(rich);
+// The new window shares this one's document id and mirror row: it takes
+// this text and gives up the row its load made.
+void ActiveX::secondView(DocumentWindow* (TessarinApp::*make)(), richtext::RichTextBox* (DocumentWindow::*box)()) {
+  const QString rich = box_->TextRTF();
+  const QString id = tag_;
   HiddenList& mirror = app_.documentMirror();
+  if (HiddenList::Item* row = mirror.item(mirror.find(id))) {
+    row->setSubItem(2, QString());
+    row->setSubItem(3, QString());
+  }
+  DocumentWindow* view = (app_.*make)();
+  richtext::RichTextBox* viewBox = view ? (view->*box)() : nullptr;
+  if (!viewBox) return;
+  viewBox->setTextRTF(rich);
   if (const int own = mirror.find(view->Tag())) mirror.remove(own);
   view->setTag(id);
 }
 
-void ActiveX::view_code_Click() {
-  const QString rich = box_->TextRTF();
-  const QString id = tag_;
-  HiddenList& mirror = app_.documentMirror();
-  if (HiddenList::Item* row = mirror.item(mirror.find(id))) {
-    row->setSubItem(2, QString());
-    row->setSubItem(3, QString());
-  }
-  DocumentWindow* view = app_.NewCodeDocument();
-  secondView(view, view ? view->editBox() : nullptr, rich, id);
-}
+void ActiveX::view_code_Click() { secondView(&TessarinApp::NewCodeDocument, &DocumentWindow::editBox); }
 
-void ActiveX::view_script_Click() {
-  const QString rich = box_->TextRTF();
-  const QString id = tag_;
-  HiddenList& mirror = app_.documentMirror();
-  if (HiddenList::Item* row = mirror.item(mirror.find(id))) {
-    row->setSubItem(2, QString());
-    row->setSubItem(3, QString());
-  }
-  DocumentWindow* view = app_.NewScriptDocument();
-  secondView(view, view ? view->RichTextBox1() : nullptr, rich, id);
-}
+void ActiveX::view_script_Click() { secondView(&TessarinApp::NewScriptDocument, &DocumentWindow::RichTextBox1); }
 
 // --- recent files and tools ---------------------------------------------------------------------
 

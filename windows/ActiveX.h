@@ -93,7 +93,6 @@ class ActiveX : public QWidget, public DocumentWindow, public richtext::RichText
   void view_script_Click();
   void view_usertb_Click();
   void edit_checkscript_Click();
-  void window_menu_Click();
 
   void CheckTools();
   void LoadMRUs();
@@ -116,7 +115,9 @@ class ActiveX : public QWidget, public DocumentWindow, public richtext::RichText
   // Writes the plain text to the program folder's test page and starts the
   // browser on it.
   void testInBrowser();
-  void secondView(DocumentWindow* view, richtext::RichTextBox* viewBox, const QString& rich, const QString& id);
+  // View > Code and View > Script: a window made by `make` whose `box` shows
+  // this document.
+  void secondView(DocumentWindow* (TessarinApp::*make)(), richtext::RichTextBox* (DocumentWindow::*box)());
 
   TessarinApp& app_;
   QString caption_ = QStringLiteral("Untitled");

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "frame/shared/HiddenList.h"
@@ -16,6 +15,7 @@
 #include "platform/Services.h"
 #include "script/ScriptContext.h"
 #include "script/ScriptEvents.h"
+#include "windows/DialogParts.h"
 #include "windows/StyleEdit.h"
 
 namespace {
@@ -115,15 +115,7 @@ ElementEdit::ElementEdit(TessarinApp& app, StyleEdit& window, QWidget* parent)
   }
   grid->setColumnStretch(1, 1);
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = OkCancelRow(*this, cmdOK, cmdCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addLayout(buttons);
@@ -139,13 +131,7 @@ ElementEdit::ElementEdit(TessarinApp& app, StyleEdit& window, QWidget* parent)
 void ElementEdit::showFor(TessarinApp& app, StyleEdit& window) {
   ElementEdit dialog(app, window, app.frameWindow());
   dialog.Form_Load();
-  dialog.adjustSize();
-  if (QScreen* screen = dialog.screen()) {
-    QRect frame = dialog.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    dialog.move(frame.topLeft());
-  }
-  platform::ui().showModal(dialog);
+  ShowModalCentred(dialog);
   dialog.Form_Unload();
 }
 

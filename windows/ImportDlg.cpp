@@ -15,6 +15,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "script/ScriptContext.h"
 #include "script/ScriptEvents.h"
+#include "windows/DialogParts.h"
 
 namespace {
 
@@ -36,15 +37,7 @@ ImportDlg::ImportDlg(TessarinApp& app, QWidget* parent) : QDialog(parent), app_(
                        QStringLiteral("New ActiveX Script Window"), QStringLiteral("Windows Notepad"),
                        QStringLiteral("Windows Wordpad")});
   lstImport->setCurrentRow(-1);
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = OkCancelRow(*this, cmdOK, cmdCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addWidget(lstImport);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "script/ScriptContext.h"
 #include "script/ScriptEvents.h"
+#include "windows/DialogParts.h"
 
 namespace {
 
@@ -86,15 +86,7 @@ InsertProc::InsertProc(TessarinApp& app, QWidget* parent) : QDialog(parent), app
   picTab->addWidget(vb);
   picTab->addWidget(js);
 
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = OkCancelRow(*this, cmdOK, cmdCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(TabStrip1);
   layout->addWidget(picTab);
@@ -118,12 +110,7 @@ InsertProc::InsertProc(TessarinApp& app, QWidget* parent) : QDialog(parent), app
 void InsertProc::showFor(TessarinApp& app) {
   InsertProc dialog(app, app.frameWindow());
   dialog.Form_Load();
-  if (QScreen* screen = dialog.screen()) {
-    QRect frame = dialog.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    dialog.move(frame.topLeft());
-  }
-  platform::ui().showModal(dialog);
+  ShowModalCentred(dialog);
   dialog.Form_Unload();
 }
 

@@ -104,19 +104,7 @@ void StyleEdit::buildMenus() {
   file->addSeparator();
   m.add(file, "pub_style", "Pu&blish to Style Gallery...", "", [this] { pub_style_Click(); });
   file->addSeparator();
-  QMenu* import = m.addMenu(file, "import_menu", "&Import");
-  m.addCommand(import, "import_text", "&Text...");
-  m.add(import, "import_template", "&Tessarin Template...");
-  m.addCommand(import, "import_hotdog", "&HotDog Template...");
-  m.add(import, "import_frontpage", "&Frontpage Template...")->setEnabled(false);
-  QMenu* exportMenu = m.addMenu(file, "export_menu", "&Export");
-  m.addCommand(exportMenu, "export_text", "&Text...");
-  m.addCommand(exportMenu, "export_template", "&Tessarin Template...");
-  m.addCommand(exportMenu, "export_hotdog", "&HotDog Template...");
-  m.add(exportMenu, "export_frontpage", "&Frontpage Template...")->setEnabled(false);
-  file->addSeparator();
-  m.addCommand(file, "sitewarden", "Site&warden...", "F4");
-  m.addCommand(file, "view_macros", "&Macros...", "F7");
+  m.addImportExport(file, false);
   file->addSeparator();
   m.add(file, "file_print", "&Print...", "Ctrl+P", [this] { file_print_Click(); });
   m.add(file, "file_test", "&Test...", "Ctrl+T")->setEnabled(false);
@@ -137,11 +125,7 @@ void StyleEdit::buildMenus() {
   m.add(element, "style_edit", "&Edit...", "Ctrl+E", [this] { style_edit_Click(); });
   m.add(element, "style_remove", "&Remove...", "Del", [this] { style_remove_Click(); });
 
-  QMenu* tools = m.addMenu(nullptr, "tool_menu", "&Tools");
-  m.addCommand(tools, "tool_man", "&Tool Manager...");
-  m.addSeparator(tools, "extratool(0)");
-  tools->addSeparator();
-  m.addCommand(tools, "tools_options", "&Options...");
+  m.addToolsMenu("tool_man", "&Tool Manager...");
 
   QMenu* net = m.addMenu(nullptr, "internet_menu", "&Internet");
   m.addCommand(net, "run_winsock", "Run W&insock Program...");
@@ -152,27 +136,9 @@ void StyleEdit::buildMenus() {
   net->addSeparator();
   m.addCommand(net, "net_config", "&Configure...");
 
-  QMenu* window = m.addMenu(nullptr, "window_menu", "&Window");
-  m.addCommand(window, "window_cascade", "&Cascade", "Shift+F7");
-  m.addCommand(window, "window_tile", "&Tile", "Shift+F8");
-  m.addCommand(window, "window_arrangeicons", "&Arrange Icons", "Shift+F9");
-  connect(window, &QMenu::aboutToShow, this, &StyleEdit::window_menu_Click);
-
-  QMenu* help = m.addMenu(nullptr, "help_menu", "&Help");
-  m.addCommand(help, "help_topics", "&Help Topics", "F1");
-  m.addCommand(help, "help_tipofday", "&Tip of the Day");
-  help->addSeparator();
-  QMenu* web = m.addMenu(help, "onweb_index", "&On the Web");
-  m.addCommand(web, "onweb_item(0)", "&Tessarin 97 Home Page");
-  m.addCommand(web, "onweb_item(1)", "&Support Online");
-  m.addCommand(web, "onweb_item(2)", "Web &Resources");
-  web->addSeparator();
-  m.addCommand(web, "onweb_mar", "&Marlowen Software");
-  help->addSeparator();
-  m.addCommand(help, "help_about", "&About...");
+  m.addWindowMenu("window_cascade", "window_tile", "window_arrangeicons", app_);
+  m.addHelpMenu("help_tipofday");
 }
-
-void StyleEdit::window_menu_Click() { menus_->listWindows(*menus_->menu(QStringLiteral("window_menu")), app_); }
 
 void StyleEdit::view_menu_Click() {
   auto shown = [](QWidget* w) { return w && !w->isHidden(); };

@@ -104,7 +104,6 @@ class StyleEdit : public QWidget, public DocumentWindow {
   // Align > Top, Bottom, Left, Right (index 0 to 3).
   void align_item_Click(int index);
   void ElementBar_ButtonClick(const QString& key);
-  void window_menu_Click();
 
   // The Tools and recent-file entries (the frame's routines on this
   // window's menus).

@@ -43,6 +43,57 @@ QAction* WindowMenus::addSeparator(QMenu* menu, const char* name) {
   return s;
 }
 
+void WindowMenus::addImportExport(QMenu* file, bool importTemplate) {
+  QMenu* import = addMenu(file, "import_menu", "&Import");
+  addCommand(import, "import_text", "&Text...");
+  if (importTemplate) addCommand(import, "import_template", "&Tessarin Template...");
+  else add(import, "import_template", "&Tessarin Template...");
+  addCommand(import, "import_hotdog", "&HotDog Template...");
+  add(import, "import_frontpage", "&Frontpage Template...")->setEnabled(false);
+  QMenu* exportMenu = addMenu(file, "export_menu", "&Export");
+  addCommand(exportMenu, "export_text", "&Text...");
+  addCommand(exportMenu, "export_template", "&Tessarin Template...");
+  addCommand(exportMenu, "export_hotdog", "&HotDog Template...");
+  add(exportMenu, "export_frontpage", "&Frontpage Template...")->setEnabled(false);
+  file->addSeparator();
+  addCommand(file, "sitewarden", "Site&warden...", "F4");
+  addCommand(file, "view_macros", "&Macros...", "F7");
+}
+
+QMenu* WindowMenus::addToolsMenu(const char* toolManager, const char* caption) {
+  QMenu* tools = addMenu(nullptr, "tool_menu", "&Tools");
+  addCommand(tools, toolManager, caption);
+  addSeparator(tools, "extratool(0)");
+  tools->addSeparator();
+  addCommand(tools, "tools_options", "&Options...");
+  return tools;
+}
+
+QMenu* WindowMenus::addWindowMenu(const char* cascade, const char* tile, const char* arrange, TessarinApp& app) {
+  QMenu* window = addMenu(nullptr, "window_menu", "&Window");
+  addCommand(window, cascade, "&Cascade", "Shift+F7");
+  addCommand(window, tile, "&Tile", "Shift+F8");
+  addCommand(window, arrange, "&Arrange Icons", "Shift+F9");
+  connect(window, &QMenu::aboutToShow, this, [this, window, &app] { ListOpenWindows(*window, windowItems_, app); });
+  return window;
+}
+
+QMenu* WindowMenus::addHelpMenu(const char* tipOfDay) {
+  QMenu* help = addMenu(nullptr, "help_menu", "&Help");
+  addCommand(help, "help_topics", "&Help Topics", "F1");
+  addCommand(help, tipOfDay, "&Tip of the Day");
+  help->addSeparator();
+  QMenu* web = addMenu(help, "onweb_index", "&On the Web");
+  addCommand(web, "onweb_item(0)", "&Tessarin 97 Home Page");
+  addCommand(web, "onweb_item(1)", "&Support Online");
+  addCommand(web, "onweb_item(2)", "Web &Resources");
+  web->addSeparator();
+  addCommand(web, "onweb_mar", "&Marlowen Software");
+  help->addSeparator();
+  addCommand(help, "help_about", "&About...");
+  return help;
+}
+
 void WindowMenus::setCommands(std::shared_ptr<const WindowCommands> commands, const QString& fileMenu,
                               const QString& toolsMenu) {
   commands_ = std::move(commands);
@@ -72,7 +123,6 @@ void WindowMenus::rebuildTools() {
   if (tools_) tools_();
 }
 
-void WindowMenus::listWindows(QMenu& menu, TessarinApp& app) { ListOpenWindows(menu, windowItems_, app); }
 
 QWidget* WindowMenus::userToolbar() const {
   return commands_ && commands_->userToolbar ? commands_->userToolbar() : nullptr;

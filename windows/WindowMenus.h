@@ -39,6 +39,20 @@ class WindowMenus : public QObject {
   // A separator that the window shows and hides by name (mru(0), extratool(0)).
   QAction* addSeparator(QMenu* menu, const char* name);
 
+  // The menus both editor windows have alike.  File > Import and Export (the
+  // third editor's templates disabled; without `importTemplate` Import >
+  // Tessarin Template does nothing here), then Sitewarden and Macros.
+  void addImportExport(QMenu* file, bool importTemplate);
+  // Tools: the tool manager's item under the name and caption given, the
+  // user's tools, Options.
+  QMenu* addToolsMenu(const char* toolManager, const char* caption);
+  // Window: the arrangement items under the names given, the open windows
+  // listed below them whenever it opens.
+  QMenu* addWindowMenu(const char* cascade, const char* tile, const char* arrange, TessarinApp& app);
+  // Help: Help Topics, the tip of the day under the name given, On the Web,
+  // About.
+  QMenu* addHelpMenu(const char* tipOfDay);
+
   // Takes the program's commands, enables what they provide and puts the
   // recent-file and Tools entries after mru(0) and extratool(0) of the menus
   // named.
@@ -52,8 +66,6 @@ class WindowMenus : public QObject {
   // remove them) and the Tools entries; nothing before setCommands.
   void rebuildRecentFiles(bool load);
   void rebuildTools();
-  // The open windows under `menu`'s own items.
-  void listWindows(QMenu& menu, TessarinApp& app);
   // The frame's user toolbar, or nullptr.
   QWidget* userToolbar() const;
 
