@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/FrameCommands.h"
+#include "app/WizardSeams.h"
 #include "dialogs/ImageDlg.h"
 #include "dialogs/RegisterElementDialogs.h"
 #include "editor/CodeDocumentFiles.h"
@@ -35,6 +36,8 @@ struct CheckerWindows {
   explicit CheckerWindows(TessarinApp& app) : syntax(app) {}
   QPointer<SpellChecker> spell;
   SyntaxChecker syntax;
+  // And its one document wizard and insert wizard.
+  std::shared_ptr<WizardWindows> wizards = std::make_shared<WizardWindows>();
 };
 
 // The document tools and checkers on the window whose menu ran them.
@@ -107,6 +110,7 @@ std::shared_ptr<EditorCommands> editorCommands(Application& app, const std::shar
   for (auto it = frame.cbegin(); it != frame.cend(); ++it)
     c->commands.insert(it.key(), [run = it.value()](editDlg&) { run(); });
   RegisterElementDialogs(c->tags);
+  AddWizardCommands(*c, app, checkers->wizards);
   add("gallery_clipart", [&app] { ImageDlg::showClipart(app); });
   // View > Preview shows the preview window, or runs File > Test when an
   // outside preview program is chosen.
@@ -156,7 +160,8 @@ void ConnectEditor(Application& app) {
   auto tips = std::make_shared<TagTips>(app);
   auto checkers = std::make_shared<CheckerWindows>(app);
   app.codeEditorFactory = [tips, checkers, &app](TessarinApp& a) -> DocumentWindow* {
-    editDlg* window = editDlg::create(a);
+    editDlg* window =
+        editDlg::create(a, [&a, checkers](editDlg& w) { ConfigureEditorWizards(w, a, checkers->wizards); });
     if (window) {
       window->showTagTip = [tips](const QString& name) { tips->ShowTagTip(name); };
       // The tip goes to the caret's place on the screen, whatever the window
@@ -191,4 +196,5 @@ void ConnectEditor(Application& app) {
   app.cutSelection = [&app] { EditCommands::CutSelection(app); };
   app.pasteClipboard = [&app] { EditCommands::PasteClipboard(app); };
   app.selectAllText = [&app] { EditCommands::SelectAllText(app); };
+  ConnectScriptWizard(app);
 }

@@ -5,33 +5,14 @@
 #include <QDir>
 #include <QFile>
 
+#include "dialogs/GalleryIndex.h"
+#include "dialogs/StyleApply.h"
 #include "platform/Folders.h"
-#include "platform/TextFile.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/ScriptedUi.h"
 #include "windows/EditorWindowsTesting.h"
 
 namespace {
-
-// The gallery's reading of an entry file: the lines after "css is" up to
-// "}", without "{", "}" and empty lines.
-QStringList galleryRules(const QString& entryFile) {
-  const auto file = platform::readTextFile(entryFile);
-  if (!file) return {QStringLiteral("<missing>")};
-  QStringList rules;
-  bool in = false;
-  for (const QString& line : platform::splitLines(file->text)) {
-    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-    if (!in) {
-      in = words.size() >= 2 && words[0].compare(QLatin1String("css"), Qt::CaseInsensitive) == 0 &&
-           words[1].compare(QLatin1String("is"), Qt::CaseInsensitive) == 0;
-      continue;
-    }
-    if (line == QLatin1String("}")) break;
-    if (line != QLatin1String("{") && !line.isEmpty()) rules << line;
-  }
-  return rules;
-}
 
 class Publish : public ::testing::Test {
  protected:
@@ -65,7 +46,15 @@ TEST_F(Publish, WritesTheEntryCopiesTheThumbnailAndAppendsTheRecord) {
   EXPECT_EQ(readAll(styles() + "/blue.gif"), QByteArray("GIF89a-blue"));
   EXPECT_EQ(readAll(styles() + "/styles.def"),
             QByteArray("old.style\r\nOld\r\nAn old one\r\nold.gif\r\nsite.style\r\nBlue\r\nNavy text\r\nblue.gif\r\n"));
-  EXPECT_EQ(galleryRules(styles() + "/site.style"), (QStringList{"BODY {color: navy; }", "H1 {}"}));
+  // The gallery reads the record and the rules back.
+  const GalleryIndex index = ReadGalleryIndex(QString::fromUtf8(readAll(styles() + "/styles.def")), 4);
+  ASSERT_TRUE(index.complete);
+  ASSERT_EQ(index.records.size(), 2);
+  EXPECT_EQ(index.records[1], (QStringList{"site.style", "Blue", "Navy text", "blue.gif"}));
+  EXPECT_TRUE(IsGalleryFileName(index.records[1][0]) && IsGalleryFileName(index.records[1][3]));
+  const auto blocks = StyleApply::ReadStyleBlocks(QString::fromUtf8(readAll(styles() + "/site.style")));
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0].rules, QStringLiteral("BODY {color: navy; }\r\nH1 {}\r\n"));
   EXPECT_EQ(ui.shown()[1].title, QStringLiteral("Name"));
   EXPECT_EQ(ui.shown()[1].defaultText, QStringLiteral("Untitled"));
   EXPECT_EQ(ui.fileRequests().back().filter, QStringLiteral("GIF Images|*.gif|JPEG Images|*.jpg|All Files|*.*|"));
@@ -136,10 +125,12 @@ TEST(StyleEntryName, ReplacesTheExtensionWhateverItsLength) {
 
 TEST_F(Publish, NamesFromBackslashPathsStayInTheGallery) {
   w->setCaption(QStringLiteral("C:\\web\\site.css"));
+  QStringList files = QDir(styles()).entryList(QDir::Files);
   answerAll();
   w->pub_style_Click();
-  EXPECT_TRUE(QFile::exists(styles() + "/site.style"));
-  EXPECT_EQ(QDir(styles()).entryList(QDir::Files).size(), 3);
+  files << QStringLiteral("blue.gif") << QStringLiteral("site.style");
+  files.sort();
+  EXPECT_EQ(QDir(styles()).entryList(QDir::Files, QDir::Name), files);
 }
 
 }  // namespace
