@@ -98,25 +98,30 @@ sleep 0.5
 # --- The web browser window -------------------------------------------------------
 printf '<html><head><title>Local Test Page</title></head><body><h1>Hello</h1></body></html>' >"$root/site/page.htm"
 xdotool key --delay 120 F2
-sleep 2
+# The browser is the only child, so its title bar is at the top of the
+# document area, below the bars: double-click down from there until the
+# frame's title names it, maximised.
+frame_title_has() { [ -n "$(find_frame)" ] && xdotool getwindowname "$(find_frame)" | grep -qF -- "$1"; }
+maximised=""
+for _ in 1 2 3; do
+  sleep 1
+  for y in $(seq 60 3 120); do
+    frame="$(find_frame)"
+    xdotool mousemove --window "$frame" 200 "$y"
+    sleep 0.1
+    xdotool click 1
+    sleep 0.05
+    xdotool click 1
+    sleep 0.4
+    if frame_title_has "- [Web Browser"; then maximised=1; break 2; fi
+  done
+done
+[ -n "$maximised" ] || fail "the browser window was not maximised: $(xdotool getwindowname "$(find_frame)")"
 xdotool type --delay 20 "file://$root/site/page.htm"
 xdotool key Return
-titled() { [ -n "$(find_frame)" ] && xdotool getwindowname "$(find_frame)" | grep -qF -- "- [Local Test Page]"; }
-# The browser is the only child, so its title bar is at the top of the
-# document area, below the bars: double-click down from there until it is
-# maximised.
-sleep 2
-for y in $(seq 60 3 120); do
-  frame="$(find_frame)"
-  xdotool mousemove --window "$frame" 200 "$y"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.05
-  xdotool click 1
-  sleep 0.4
-  titled && break
-done
-eventually titled || fail "the frame's title does not carry the page title: $(xdotool getwindowname "$(find_frame)")"
+titled() { frame_title_has "- [Local Test Page]"; }
+eventually titled || eventually titled ||
+  fail "the frame's title does not carry the page title: $(xdotool getwindowname "$(find_frame)")"
 shot tessarin-browser.png
 
 # --- The end of the program keeps the element toolbar's side and order -------------
