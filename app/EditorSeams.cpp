@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/FrameCommands.h"
 #include "app/WizardSeams.h"
 #include "dialogs/ImageDlg.h"
 #include "dialogs/RegisterElementDialogs.h"
@@ -94,50 +95,21 @@ std::shared_ptr<EditorCommands> editorCommands(Application& app, const std::shar
   auto add = [&c](const char* item, std::function<void()> run) {
     c->commands.insert(QLatin1String(item), [run = std::move(run)](editDlg&) { run(); });
   };
-  add("sitewarden(0)", [&app] { StartSitewarden(app); });
-  add("window_cascade", [&app] { CascadeWindows(app); });
-  add("window_tile", [&app] { TileWindows(app); });
-  add("window_arrangeicons", [&app] { ArrangeWindowIcons(app); });
-  add("help_contents", [&app] { ShowHelpContents(app); });
-  add("help_about", [&app] { ShowAboutBox(app); });
-  if (app.showTipOfDay) add("help_tip", [&app] { app.showTipOfDay(app); });
-  for (const char* item : {"onweb_item(0)", "onweb_item(1)", "onweb_item(2)", "onweb_mar"}) {
-    const QString address = FrameMenus::webAddress(QLatin1String(item));
-    add(item, [&app, address] { PreviewInBrowser(app, address); });
-  }
-  const struct {
-    const char* item;
-    const char* setting;
-  } helpers[] = {{"run_winsock", "WinSockProg"},
-                 {"run_browser", "WebBrowser"},
-                 {"run_mail", "MailProg"},
-                 {"run_news", "NewsProg"},
-                 {"run_ftp", "FTPProgram"}};
-  for (const auto& h : helpers) {
-    const QString key = QLatin1String(h.setting);
-    add(h.item, [key] { RunHelperProgram(key); });
-  }
-  const struct {
-    const char* item;
-    const char* command;
-  } registered[] = {{"file_new", "file_new"},
-                    {"sitewarden(1)", "view_macros"},
-                    {"view_thenet", "view_thenet"},
-                    {"view_duovell(1)", "view_duovell"},
-                    {"view_duovell(2)", "view_protocols"},
-                    {"view_duovell(3)", "duovell_props"},
-                    {"all_options", "tools_options"},
-                    {"tool_manager", "tool_manager"},
-                    {"import_text", "import_text"},
-                    {"import_template", "import_template"},
-                    {"import_hotdog", "import_hotdog"},
-                    {"export_text", "export_text"},
-                    {"export_ventrel", "export_template"},
-                    {"export_hotdog", "export_hotdog"}};
-  for (const auto& r : registered) {
-    const QString command = QLatin1String(r.command);
-    if (app.hasCommand(command)) add(r.item, [&app, command] { app.runCommand(command); });
-  }
+  const CommandTable frame = CommandsForItems(
+      FrameCommands(app),
+      {{"sitewarden(0)", "sitewarden"}, {"window_cascade", "window_cascade"}, {"window_tile", "window_tile"},
+       {"window_arrangeicons", "window_arrangeicons"}, {"help_contents", "help_contents"},
+       {"help_about", "help_about"}, {"help_tip", "help_tip"}, {"onweb_item(0)", "onweb_item(0)"},
+       {"onweb_item(1)", "onweb_item(1)"}, {"onweb_item(2)", "onweb_item(2)"}, {"onweb_mar", "onweb_mar"},
+       {"run_winsock", "run_winsock"}, {"run_browser", "run_browser"}, {"run_mail", "run_mail"},
+       {"run_news", "run_news"}, {"run_ftp", "run_ftp"}, {"file_new", "file_new"}, {"sitewarden(1)", "view_macros"},
+       {"view_thenet", "view_thenet"}, {"view_duovell(1)", "view_duovell"}, {"view_duovell(2)", "view_protocols"},
+        {"view_duovell(3)", "duovell_props"},
+       {"all_options", "tools_options"}, {"tool_manager", "tool_manager"}, {"import_text", "import_text"},
+       {"import_template", "import_template"}, {"import_hotdog", "import_hotdog"}, {"export_text", "export_text"},
+       {"export_ventrel", "export_template"}, {"export_hotdog", "export_hotdog"}});
+  for (auto it = frame.cbegin(); it != frame.cend(); ++it)
+    c->commands.insert(it.key(), [run = it.value()](editDlg&) { run(); });
   RegisterElementDialogs(c->tags);
   AddWizardCommands(*c, app, checkers->wizards);
   add("gallery_clipart", [&app] { ImageDlg::showClipart(app); });
@@ -209,9 +181,12 @@ void ConnectEditor(Application& app) {
     auto* editor = dynamic_cast<editDlg*>(&window);
     return editor && SaveCodeDocument(app, *editor, path);
   };
-  // These two save the active window, which is the one the frame saves.
-  app.saveStyleDocument = [&app](DocumentWindow&, const QString& path) { return SaveStyleDocument(app, path); };
-  app.saveScriptDocument = [&app](DocumentWindow&, const QString& path) { return SaveScriptDocument(app, path); };
+  app.saveStyleDocument = [&app](DocumentWindow& window, const QString& path) {
+    return SaveStyleDocument(app, window, path);
+  };
+  app.saveScriptDocument = [&app](DocumentWindow& window, const QString& path) {
+    return SaveScriptDocument(app, window, path);
+  };
   app.insertShortTag = [&app](const QString& tag) { InsertShortTag(app, tag); };
   app.insertPairedTag = [&app](const QString& tag) { InsertPairedTag(app, tag); };
   app.runTemplate = [&app](const QString& path) { return RunTemplate(app, path); };

@@ -1,7 +1,6 @@
 #include "editor/editDlg.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +16,7 @@
 #include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
 #include "editor/RefreshPass.h"
+#include "editor/DocumentSharing.h"
 #include "editor/SnapshotText.h"
 #include "editor/TagToolbar.h"
 #include "editor/frmFind.h"
@@ -141,21 +141,7 @@ void editDlg::setTagBarVisible(bool visible) {
   DoResize();
 }
 
-QString editDlg::drawPid() {
-  QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-  HiddenList& mirror = app_.documentMirror();
-  // Ids are compared as text with every row; a row that does not hold a
-  // number still takes its text out of the draw.
-  for (int attempt = 0; attempt < 1000000; ++attempt) {
-    const int candidate = static_cast<int>(random.generateDouble() * 32765) + 1;
-    const QString text = QString::number(candidate);
-    if (!mirror.find(text)) return text;
-  }
-  // Nearly every id is taken: take the first free one rather than spin.
-  for (int id = 1; id <= 32765; ++id)
-    if (!mirror.find(QString::number(id))) return QString::number(id);
-  return QString::number(static_cast<int>(random.generateDouble() * 32765) + 1);
-}
+QString editDlg::drawPid() { return DocumentSharing::DrawDocumentId(app_.documentMirror()); }
 
 void editDlg::showFrameBars(bool show) {
   if (kestova::Toolbar3d* file = app_.Toolbar1()) {
@@ -190,10 +176,7 @@ void editDlg::Form_Load() {
   log(QStringLiteral("Generated PID"));
   app_.documentMirror().add(tag_, {QString(), QString(), QString()});
 
-  listView1_.clear();
-  listView1_.add(QStringLiteral("0"), {QString(), QStringLiteral("15"),
-                                      app_.DVLanActive() ? QStringLiteral("True") : QStringLiteral("False"),
-                                      app_.DVTcpActive() ? QStringLiteral("True") : QStringLiteral("False")});
+  DocumentSharing::AddShareSettingsRow(listView1_, app_);
   dvNumSeconds_ = 15;
   dvCurSecond_ = 0;
   log(QStringLiteral("Assigned PID"));
@@ -371,13 +354,7 @@ void editDlg::closeEvent(QCloseEvent* event) {
   else event->ignore();
 }
 
-void editDlg::writeMirror() {
-  HiddenList& mirror = app_.documentMirror();
-  HiddenList::Item* row = mirror.item(mirror.find(tag_));
-  if (!row) return;
-  richtext::RichTextModel& model = editBox_->model();
-  row->setLazySubItem(1, std::make_shared<SnapshotText>(model, model.snapshot(), SnapshotText::Form::Rich));
-}
+void editDlg::writeMirror() { DocumentSharing::WriteMirror(app_.documentMirror(), tag_, editBox_->model()); }
 
 void editDlg::editBox_Change(bool textChanged) {
   if (unloaded_) return;
@@ -407,20 +384,7 @@ void editDlg::Timer1_Timer() {
   timer1_->stop();
 }
 
-void editDlg::Timer2_Timer() {
-  const int selStart = editBox_->SelStart(), selLength = editBox_->SelLength();
-  HiddenList& mirror = app_.documentMirror();
-  const HiddenList::Item* row = mirror.item(mirror.find(tag_));
-  if (!row) return;
-  richtext::RichTextModel& model = editBox_->model();
-  // Our own snapshot of what we hold now: equal without serialising anything.
-  if (auto* snap = dynamic_cast<const SnapshotText*>(row->lazySubItem(1)); snap && snap->isCurrentOf(model)) return;
-  const QString data = row->subItem(1);
-  if (data == editBox_->TextRTF()) return;
-  editBox_->setTextRTF(data);
-  editBox_->setSelStart(selStart);
-  editBox_->setSelLength(selLength);
-}
+void editDlg::Timer2_Timer() { DocumentSharing::ApplyMirror(app_.documentMirror(), tag_, *editBox_); }
 
 void editDlg::tmrAutoSave_Timer() {
   if (++CurMinInc >= 60) {
@@ -438,82 +402,10 @@ void editDlg::tmrAutoSave_Timer() {
 }
 
 void editDlg::tmrDuovell_Timer() {
-  const HiddenList::Item* row = listView1_.item(1);
-  if (!row) return;
-  auto truthy = [](const QString& v) {
-    return v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || v == QLatin1String("1") ||
-           v == QLatin1String("-1");
-  };
-  const QString action = row->text;
-  const QString file = row->subItem(1);
-  const QString useLan = row->subItem(3), useTcp = row->subItem(4);
-  // Pending events may close the window or change its row (the sharing
-  // dialog): a tick that finds either goes no further.
-  QPointer<editDlg> self(this);
-  auto yield = [&] {
-    platform::ui().doEvents();
-    if (!self || unloaded_) return false;
-    const HiddenList::Item* now = listView1_.item(1);
-    return now && now->text == action && now->subItem(1) == file && now->subItem(3) == useLan &&
-           now->subItem(4) == useTcp;
-  };
-  if (app_.DVLanActive() && truthy(useLan)) {
-    ++dvCurSecond_;
-    if (dvCurSecond_ < dvNumSeconds_) return;
-    dvCurSecond_ = 0;
-    if (action == QLatin1String("0")) return;
-    if (!yield()) return;
-    if (action == QLatin1String("1")) {
-      if (!QFileInfo::exists(file)) return;
-      loadSharedFile(file);
-    } else {
-      saveSharedFile(file);
-    }
-  }
-  if (app_.DVTcpActive() && truthy(useTcp) && action != QLatin1String("0")) {
-    if (!yield()) return;
-    if (action == QLatin1String("1")) LoadTCP(file);
-    else SaveTCP(file);
-  }
-}
-
-// What the file is now, to tell whether it changed since we last saw it.
-editDlg::SharedFileState editDlg::sharedFileState(const QString& file) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return {};
-  return {true, qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
-          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
-void editDlg::loadSharedFile(const QString& file) {
-  richtext::RichTextModel& model = editBox_->model();
-  const SharedFileState now = sharedFileState(file);
-  // Neither the file nor the document moved since the last load: loading
-  // again would give the same document.
-  if (now.exists && now == sharedLoaded_.file && file == sharedLoaded_.path &&
-      model.revision() == sharedLoaded_.revision)
-    return;
-  const int s = editBox_->SelStart(), l = editBox_->SelLength();
-  // The reader is bounded and leaves the document as it was when the file is
-  // not rich text.
-  if (!editBox_->LoadFile(file, richtext::rtfRTF)) return;
-  editBox_->setSelStart(s);
-  editBox_->setSelLength(l);
-  sharedLoaded_ = {file, now, model.revision()};
-}
-
-void editDlg::saveSharedFile(const QString& file) {
-  richtext::RichTextModel& model = editBox_->model();
-  // The document and the file as we left them: writing again changes
-  // nothing.
-  if (file == sharedSaved_.path && model.revision() == sharedSaved_.revision) {
-    const SharedFileState now = sharedFileState(file);
-    if (now.exists && now == sharedSaved_.file) return;
-  }
-  // Written to a temporary file and renamed over the shared one, so a reader
-  // on another computer never loads half a document.
-  if (!editBox_->SaveFile(file, richtext::rtfRTF)) return;
-  sharedSaved_ = {file, sharedFileState(file), model.revision()};
+  DocumentSharing::SharingTick(
+      app_, listView1_, dvCurSecond_, dvNumSeconds_, *editBox_, sharedFile_, [this](const QString& file) { LoadTCP(file); },
+      [this](const QString& file) { SaveTCP(file); },
+      [self = QPointer<editDlg>(this)] { return !self || self->unloaded_; });
 }
 
 void editDlg::LoadTCP(const QString&) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "editor/DocumentSharing.h"
 #include "editor/TypingColors.h"
 #include "frame/shared/DocumentWindow.h"
 #include "frame/shared/HiddenList.h"
@@ -208,20 +209,6 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   bool saveFromMenu(const QString& path);
   void writeMirror();
   TypingColors::Context typingContext();
-  // The sharing tick's load and save of the shared file.
-  struct SharedFileState {
-    bool exists = false;
-    qint64 device = 0, inode = 0, size = 0, modified = 0;
-    bool operator==(const SharedFileState&) const = default;
-  };
-  struct SharedFileSeen {
-    QString path;
-    SharedFileState file;
-    quint64 revision = 0;
-  };
-  static SharedFileState sharedFileState(const QString& file);
-  void loadSharedFile(const QString& file);
-  void saveSharedFile(const QString& file);
 
   class KeyPreview;
   TessarinApp& app_;
@@ -242,7 +229,7 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   bool boolDirty_ = false;
   int dvNumSeconds_ = 15;
   int dvCurSecond_ = 0;
-  SharedFileSeen sharedLoaded_, sharedSaved_;
+  DocumentSharing::SharedFileMemo sharedFile_;
   int quickAlign_ = 1;
   bool tagBarShown_ = true;
   bool loaded_ = false;

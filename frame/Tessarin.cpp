@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -420,6 +421,15 @@ void Tessarin::addDocument(DocumentWindow* window) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   documents_.insert(sub, window);
   connect(sub, &QObject::destroyed, this, [this, sub] { forgetSubWindow(sub); });
+  // Ctrl+W belongs to the document windows' own File > Close; the window
+  // menu of the child keeps its other key, so that neither is ambiguous.
+  if (QMenu* system = sub->systemMenu())
+    for (QAction* a : system->actions()) {
+      QList<QKeySequence> keys = a->shortcuts();
+      if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W))) a->setShortcuts(keys);
+    }
+  connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { showChildCaption(); });
+  connect(sub, &QWidget::windowTitleChanged, this, [this] { showChildCaption(); });
   const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
   const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
   sub->resize(wanted.width() + 2 * border, wanted.height() + title + border);
@@ -455,7 +465,17 @@ QList<DocumentWindow*> Tessarin::documents() const {
   return list;
 }
 
+void Tessarin::showChildCaption() {
+  QWindow* shown = windowHandle();
+  if (!shown) return;
+  QMdiSubWindow* sub = mdi_->currentSubWindow();
+  const bool named = sub && sub->isMaximized() && !sub->windowTitle().isEmpty();
+  shown->setTitle(named ? windowTitle() + QStringLiteral(" - [") + sub->windowTitle() + QStringLiteral("]")
+                        : windowTitle());
+}
+
 void Tessarin::onSubWindowActivated(QMdiSubWindow*) {
+  showChildCaption();
   DocumentWindow* doc = activeDocument();
   if (doc != lastActive_) {
     // The window that was active may be gone already (forgetSubWindow).

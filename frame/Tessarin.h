@@ -108,6 +108,9 @@ class Tessarin : public QMainWindow {
   void buildStatusBar();
   void onSubWindowActivated(QMdiSubWindow* window);
   void forgetSubWindow(QMdiSubWindow* window);
+  // The title on screen names a maximised active child ("... - [caption]");
+  // the frame's Caption stays as it is.
+  void showChildCaption();
   void applyStartWith();
   void runStartupScripts();
 

@@ -26,7 +26,7 @@ class FakeBrowser : public platform::BrowserControl {
   bool stop() override;
   bool goHome() override { return !homePage().isEmpty() && navigate(homePage()); }
   bool goSearch() override { return !searchPage().isEmpty() && navigate(searchPage()); }
-  bool busy() const override { return false; }
+  bool busy() const override { return busyNow; }
   QString locationName() const override { return title_; }
   QString locationURL() const override { return location_; }
 
@@ -39,6 +39,8 @@ class FakeBrowser : public platform::BrowserControl {
   QStringList refused;
   int stops = 0;
   int refreshes = 0;
+  // What busy() answers: a test sets it to stand for a page still loading.
+  bool busyNow = false;
 
   // Installs the factory for its lifetime.
   class Installed {
