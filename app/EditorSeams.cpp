@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "dialogs/ImageDlg.h"
+#include "dialogs/RegisterElementDialogs.h"
 #include "editor/CodeDocumentFiles.h"
 #include "editor/DocumentTools.h"
 #include "editor/SpellChecker.h"
@@ -132,6 +134,8 @@ std::shared_ptr<EditorCommands> editorCommands(Application& app, const std::shar
     const QString command = QLatin1String(r.command);
     if (app.hasCommand(command)) add(r.item, [&app, command] { app.runCommand(command); });
   }
+  RegisterElementDialogs(c->tags);
+  add("gallery_clipart", [&app] { ImageDlg::showClipart(app); });
   // View > Preview shows the preview window, or runs File > Test when an
   // outside preview program is chosen.
   if (app.hasCommand(QStringLiteral("view_preview"))) {

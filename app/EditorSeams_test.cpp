@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "dialogs/ImageDlg.h"
 #include "editor/EditorMenus.h"
 #include "editor/editDlg.h"
 #include "frame/Application.h"
@@ -167,6 +168,36 @@ TEST(EditorSeams, TheMouseOverAnEditorsTextDisarmsTheThanksScreen) {
   ui.expectModal(QStringLiteral("OptionsDlg"), [](QWidget& dlg) { static_cast<QDialog&>(dlg).reject(); });
   w->menus().item(QStringLiteral("all_options"))->trigger();
   EXPECT_EQ(ui.pending(), 0);
+}
+
+TEST(EditorSeams, TheElementDialogsOpenFromTheEditorsMenus) {
+  FreshFolders folders;
+  ScriptedUi ui;
+  Application app;
+  ConnectEditor(app);
+  auto* w = dynamic_cast<editDlg*>(app.NewCodeDocument());
+  ASSERT_NE(w, nullptr);
+  EditorMenus& menus = w->menus();
+  for (const char* item : {"dlg_input", "dlg_select", "dlg_textarea", "dlg_form", "tag_moreforms(0)",
+                           "format_table_table", "format_frame_set", "format_frame_frame", "format_document",
+                           "insertRemote", "insertImage", "gallery_clipart", "tools_clipart"})
+    EXPECT_TRUE(menus.hasCommand(QLatin1String(item))) << item;
+
+  // The clip-art items open the image dialog on its gallery.
+  int tab = 0;
+  ui.expectModal(QStringLiteral("ImageDlg"), [&tab](QWidget& d) {
+    tab = static_cast<ImageDlg&>(d).tab();
+    static_cast<ImageDlg&>(d).cmdCancel_Click();
+  });
+  menus.item(QStringLiteral("tools_clipart"))->trigger();
+  EXPECT_EQ(tab, ImageDlg::GalleryTab);
+
+  // Edit Selected Tag reaches the dialog of the tag under the caret.
+  w->editBox()->setText(QStringLiteral("<TABLE BORDER=0>"));
+  w->editBox()->setSelStart(3);
+  ui.expectModal(QStringLiteral("TableDlg"), [](QWidget& d) { static_cast<ElementDialog&>(d).cmdOK_Click(); });
+  menus.item(QStringLiteral("edit_seltag"))->trigger();
+  EXPECT_EQ(w->editBox()->Text(), QStringLiteral("<TABLE BORDER=1 CELLSPACING=2 CELLPADDING=1>"));
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
+#include "platform/webengine/WebEngineBrowser.h"
 
 int main(int argc, char** argv) {
+  // The browser control's engine shares its GL contexts with the program's.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarin 97"));
   QApplication::setOrganizationName(QStringLiteral("Marlowen Software"));
@@ -20,6 +23,7 @@ int main(int argc, char** argv) {
   ConnectEditor(app);
   ConnectWindows(app);
   ConnectScripting(app);
+  platform::WebEngineBrowser::install();
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);

@@ -30,6 +30,8 @@ class FakeScriptHost : public ScriptHost {
   // "__seen NAME" lines that watched events ran, in order.
   QStringList seen;
   ScriptWindowHolder window;
+  // Runs as each watched event is seen (to look at the cells and files then).
+  std::function<void(const QString& event)> onSeen;
 
  private:
   TessarinApp& app_;
