@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/DialogSeams.h"
 #include "app/EditorSeams.h"
 #include "app/ProgramStartupHost.h"
 #include "app/ScriptingSeams.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   ConnectEditor(app);
   ConnectWindows(app);
   ConnectScripting(app);
+  ConnectNewDocument(app);
   platform::WebEngineBrowser::install();
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
