@@ -37,12 +37,12 @@ class WizardCodeWindow : public QWidget, public DocumentWindow {
 class WizardApp : public FakeTessarinApp {
  public:
   WizardApp() {
+    // The fake application owns what it is given.
     codeEditorFactory = [this](TessarinApp&) -> DocumentWindow* {
-      auto w = std::make_unique<WizardCodeWindow>();
-      WizardCodeWindow* raw = w.get();
-      owned.push_back(std::move(w));
-      addDocument(raw);
-      return raw;
+      auto* w = new WizardCodeWindow;
+      owned.push_back(w);
+      addDocument(w);
+      return w;
     };
   }
   DocumentWindow* NewStyleDocument() override {
@@ -58,9 +58,9 @@ class WizardApp : public FakeTessarinApp {
     if (templateMakesWindow) NewCodeDocument();
     return true;
   }
-  WizardCodeWindow* code(size_t i) { return i < owned.size() ? owned[i].get() : nullptr; }
+  WizardCodeWindow* code(size_t i) { return i < owned.size() ? owned[i] : nullptr; }
 
-  std::vector<std::unique_ptr<WizardCodeWindow>> owned;
+  std::vector<WizardCodeWindow*> owned;
   int styleDocuments = 0;
   int scriptDocuments = 0;
   QStringList templatesRun;
