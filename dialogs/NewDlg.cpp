@@ -201,6 +201,7 @@ void NewDlg::Form_Load() {
   selectOption(Wizard);
   cmdOk->setEnabled(true);
   LoadWizardList();
+  listWizards->setFocus();
   fire(app_, ScriptEvents::WZ_START_LOAD);
 }
 

@@ -160,10 +160,24 @@ void SiteWizard::UpdateSlides(int direction) {
     }
     if (current_ >= 0 && current_ <= last) picSlide->setCurrentIndex(current_);
     onEnter(current_);
+    focusSlide();
     if (!skip(current_)) break;
     const int next = current_ + (direction < 0 ? -1 : 1);
     if (next < 0 || next > last) break;
     current_ = next;
+  }
+}
+
+void SiteWizard::focusSlide() {
+  // The keyboard goes on in the slide's first field, as the slide is read.
+  QWidget* slide = picSlide->currentWidget();
+  if (!slide) return;
+  for (QWidget* w : slide->findChildren<QWidget*>()) {
+    if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && !qobject_cast<QPushButton*>(w) &&
+        w->isVisibleTo(slide)) {
+      w->setFocus();
+      return;
+    }
   }
 }
 

@@ -89,6 +89,7 @@ class SiteWizard : public QDialog {
 
  private:
   void Form_Unload();
+  void focusSlide();
 
   QList<QWidget*> slides_;
   int current_ = 0;
