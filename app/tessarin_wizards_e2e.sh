@@ -82,7 +82,7 @@ shot company
 next
 next
 # The strategies: the first one.
-xdotool key --delay 120 Down
+xdotool key --delay 120 Home
 sleep 0.3
 shot strategy
 next
@@ -111,6 +111,7 @@ for page in index.htm sitemap.htm; do
   grep -qF '<A HREF="index.htm">Index</A> | ' "$site/$page" || fail "$page lacks the link to index.htm"
   grep -qF '<A HREF="sitemap.htm">Site Map</A> | ' "$site/$page" || fail "$page lacks the link to sitemap.htm"
 done
+grep -qF 'BGCOLOR="#E8EEF8"' "$site/index.htm" || fail "index.htm is not of the first strategy"
 [ "$(ls "$site" | grep -c '\.htm$')" -eq 2 ] || fail "more pages than asked for: $(ls "$site")"
 [ -s "$site/images/bg.jpg" ] && [ -s "$site/images/logo.jpg" ] || fail "images/ does not hold the two pictures"
 [ "$(ls -A "$site/images" | wc -l)" -eq 2 ] || fail "images/ holds more than the two pictures"

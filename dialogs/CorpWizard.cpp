@@ -79,14 +79,17 @@ CorpWizard::CorpWizard(TessarinApp& app, QWidget* parent)
                    "different strategies, including no strategy."));
   lstStrategy = new QListWidget;
   lstStrategy->setObjectName(QStringLiteral("lstStrategy"));
-  box->addWidget(lstStrategy, 1);
+  lstStrategy->setMaximumHeight(48);
+  box->addWidget(lstStrategy);
   auto* frame = new QGroupBox(QStringLiteral("Strategy Description"));
   auto* frameBox = new QVBoxLayout(frame);
   lblStrategyDescription = new QLabel;
   lblStrategyDescription->setObjectName(QStringLiteral("lblStrategyDescription"));
   lblStrategyDescription->setWordWrap(true);
+  lblStrategyDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  frameBox->setContentsMargins(4, 2, 4, 2);
   frameBox->addWidget(lblStrategyDescription);
-  box->addWidget(frame);
+  box->addWidget(frame, 1);
   connect(lstStrategy, &QListWidget::itemClicked, this, [this] { lstStrategy_Click(); });
   connect(lstStrategy, &QListWidget::currentRowChanged, this, [this] { lstStrategy_Click(); });
 
@@ -123,6 +126,7 @@ CorpWizard::CorpWizard(TessarinApp& app, QWidget* parent)
   connect(folders, &SiteWizardFolders::changed, lblCurDir, &QLabel::setText);
 
   addReadySlide();
+  paintPicture(QStringLiteral("Corporate Home Page"), QColor(0x20, 0x40, 0x90));
 }
 
 QString CorpWizard::strategyFile() const {

@@ -52,11 +52,15 @@ Wizard_Links::Wizard_Links(TessarinApp& app, QWidget* parent)
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Row 0 is the heading row; there is no fixed column.
+  Grid1->verticalHeader()->hide();
+  Grid1->verticalHeader()->setDefaultSectionSize(18);
   box->addWidget(Grid1, 1);
   connect(txtEntry, &QLineEdit::textChanged, this, &Wizard_Links::txtEntry_Change);
   connect(Grid1, &QTableWidget::currentCellChanged, this, &Wizard_Links::Grid1_EnterCell);
 
   addReadySlide();
+  paintPicture(QStringLiteral("Link Page"), QColor(0x60, 0x30, 0x80));
 }
 
 bool Wizard_Links::prepare() {

@@ -52,6 +52,9 @@ NewDlg::NewDlg(TessarinApp& app, QWidget* parent)
   setWindowTitle(QStringLiteral("Startup Wizard"));
   setFixedSize(6735 / platform::ui().twipsPerPixelX(), 4260 / platform::ui().twipsPerPixelY());
   startSitewarden = [&app] { StartSitewarden(app); };
+  QFont small = font();
+  small.setPointSizeF(8);
+  setFont(small);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(8, 8, 8, 8);

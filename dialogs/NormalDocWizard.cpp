@@ -51,6 +51,7 @@ Wizard_NormalDoc::Wizard_NormalDoc(TessarinApp& app, QWidget* parent)
   connect(File1, &QListWidget::currentRowChanged, this, &Wizard_NormalDoc::File1_Click);
 
   addReadySlide();
+  paintPicture(QStringLiteral("Normal Document"), QColor(0x40, 0x50, 0x60));
 }
 
 QString Wizard_NormalDoc::templateFolder() const {

@@ -141,6 +141,7 @@ Wizard_Personal::Wizard_Personal(TessarinApp& app, QWidget* parent)
   connect(folders, &SiteWizardFolders::changed, lblCurfolder, &QLabel::setText);
 
   addReadySlide();
+  paintPicture(QStringLiteral("Personal Home Page"), QColor(0x90, 0x40, 0x20));
 }
 
 bool Wizard_Personal::prepare() {

@@ -1,6 +1,9 @@
 #include "dialogs/SiteWizard.h"
 
 #include <QFrame>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -31,6 +34,11 @@ SiteWizard::SiteWizard(TessarinApp& app, const QString& name, const QString& cap
   setWindowTitle(caption);
   setModal(true);
   setFixedSize(twipsX(6105), twipsY(4260));
+  // The window is laid out in its classic size: its text is the small
+  // dialog face it was drawn for.
+  QFont small = font();
+  small.setPointSizeF(8);
+  setFont(small);
 
   picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("picWizard"));
@@ -67,12 +75,34 @@ SiteWizard::SiteWizard(TessarinApp& app, const QString& name, const QString& cap
 
 SiteWizard::~SiteWizard() { Form_Unload(); }
 
+void SiteWizard::paintPicture(const QString& words, const QColor& colour) {
+  QPixmap pixmap(picture->size());
+  QPainter p(&pixmap);
+  QLinearGradient g(0, 0, 0, pixmap.height());
+  g.setColorAt(0, colour.lighter(160));
+  g.setColorAt(1, colour.darker(140));
+  p.fillRect(pixmap.rect(), g);
+  p.setPen(QColor(255, 255, 255, 60));
+  for (int y = 12; y < pixmap.height(); y += 24) p.drawLine(0, y + 20, pixmap.width(), y);
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(15);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(pixmap.rect().adjusted(8, 8, -8, -40), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, words);
+  font.setPointSize(9);
+  p.setFont(font);
+  p.drawText(pixmap.rect().adjusted(8, 8, -8, -12), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Tessarin 97"));
+  p.end();
+  picture->setPixmap(pixmap);
+}
+
 QWidget* SiteWizard::addSlide(const QString& title, QVBoxLayout** layout) {
   auto* slide = new QWidget;
   slide->setObjectName(QStringLiteral("picSlide(%1)").arg(slides_.size()));
   auto* box = new QVBoxLayout(slide);
-  box->setContentsMargins(6, 6, 6, 4);
-  box->setSpacing(4);
+  box->setContentsMargins(6, 4, 4, 4);
+  box->setSpacing(3);
   auto* heading = new QLabel(title, slide);
   heading->setObjectName(QStringLiteral("lblTitle(%1)").arg(slides_.size()));
   QFont font(QStringLiteral("Arial"));

@@ -4,6 +4,7 @@
 // on the last slide.  Each wizard adds its slides and says, through two
 // hooks, what happens when a slide comes up and which slides are passed over.
 
+#include <QColor>
 #include <QDialog>
 #include <QList>
 #include <functional>
@@ -79,6 +80,8 @@ class SiteWizard : public QDialog {
   static QLineEdit* addField(QVBoxLayout* layout, const QString& name, const QString& caption);
   // The last slide: "Ready to Create", its texts, Finish and the progress bar.
   void addReadySlide();
+  // The picture on the left: a gradient of `colour` with `words` on it.
+  void paintPicture(const QString& words, const QColor& colour);
   // Pixels for twips.
   static int twipsX(int twips);
   static int twipsY(int twips);

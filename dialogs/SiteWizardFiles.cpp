@@ -35,10 +35,17 @@ int openTemporary(const QString& target, QByteArray& tempName) {
 
 // Moves the written temporary file over `target`, with the mode a new file
 // would get.
+mode_t newFileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
 StepResult finish(int fd, const QByteArray& tempName, const QString& target) {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  ::fchmod(fd, newFileMode());
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(tempName.constData());

@@ -66,21 +66,25 @@ Wizard_Software::Wizard_Software(TessarinApp& app, QWidget* parent)
   addText(box, QStringLiteral(
                    "The wizard will add all files you select to your site.  Please select the files you want now "
                    "by using the add and remove buttons."));
-  auto* grid = new QGridLayout;
+  auto* lists = new QHBoxLayout;
+  lists->setSpacing(3);
   source = new SiteWizardFolders(QStringLiteral("Drive1"), QStringLiteral("Dir1"), start);
   File1 = new QListWidget;
   File1->setObjectName(QStringLiteral("File1"));
-  grid->addWidget(source, 0, 0);
-  grid->addWidget(File1, 0, 1);
+  lists->addWidget(source, 1);
+  lists->addWidget(File1, 1);
+  box->addLayout(lists, 1);
   auto* add = button("cmdAdd", QStringLiteral("&Add"));
   auto* remove = button("cmdRemove", QStringLiteral("&Remove"));
-  grid->addWidget(add, 1, 0);
-  grid->addWidget(remove, 1, 1);
-  box->addLayout(grid, 1);
-  box->addWidget(new QLabel(QStringLiteral("Files Included:")));
+  auto* included = new QHBoxLayout;
+  included->addWidget(new QLabel(QStringLiteral("Files Included:")), 1);
+  included->addWidget(add);
+  included->addWidget(remove);
+  box->addLayout(included);
   List1 = new QListWidget;
   List1->setObjectName(QStringLiteral("List1"));
-  box->addWidget(List1, 1);
+  List1->setMaximumHeight(40);
+  box->addWidget(List1);
   connect(source, &SiteWizardFolders::changed, this, [this] { fillFiles(); });
   connect(add, &QPushButton::clicked, this, &Wizard_Software::cmdAdd_Click);
   connect(File1, &QListWidget::itemDoubleClicked, this, &Wizard_Software::cmdAdd_Click);
@@ -137,6 +141,7 @@ Wizard_Software::Wizard_Software(TessarinApp& app, QWidget* parent)
   connect(target, &SiteWizardFolders::changed, lblFolder, &QLabel::setText);
 
   addReadySlide();
+  paintPicture(QStringLiteral("Software Archives"), QColor(0x20, 0x70, 0x50));
   fillFiles();
 }
 
