@@ -5,12 +5,15 @@
 
 #include "app/DialogSeams.h"
 #include "app/EditorSeams.h"
+#include "app/FilterSeams.h"
 #include "app/ProgramStartupHost.h"
+#include "app/ProjectSeams.h"
 #include "app/ScriptingSeams.h"
 #include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
 #include "platform/webengine/WebEngineBrowser.h"
+#include "project/ProjectSession.h"
 
 int main(int argc, char** argv) {
   // The browser control's engine shares its GL contexts with the program's.
@@ -22,10 +25,13 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
   Application app(commandLine);
   ConnectEditor(app);
+  ConnectFilters(app);
   ConnectWindows(app);
   ConnectScripting(app);
   ConnectNewDocument(app);
   platform::WebEngineBrowser::install();
+  ProjectSession project(app);
+  ConnectProject(app, project);
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);

@@ -141,7 +141,8 @@ keys ctrl+s
 for _ in $(seq 1 25); do grep -q 'The cat' "$page" 2>/dev/null && break; sleep 0.2; done
 grep -qF '<P>The cat zorbly</P>' "$page" || fail "the checked page holds: $(cat "$page")"
 dictionary="$XDG_DATA_HOME/Tessarin 97/zt32data.dic"
-tail -c 20 "$dictionary" | grep -q 'zorbly' || fail "the dictionary does not end with the added word: $(tail -c 40 "$dictionary" | od -c | head -3)"
+# The dictionary sorter, built beside the program, puts the word in its place.
+grep -qx $'zorbly\r' "$dictionary" || fail "the dictionary does not hold the added word"
 
 # --- the syntax checker's results -------------------------------------------
 into_text

@@ -122,9 +122,11 @@ keys "$manager" alt+a
 sleep 0.3
 shot tool-manager
 keys "$manager" alt+o
-for _ in $(seq 1 50); do grep -q '"ToolTitle1"=' "$store" 2>/dev/null && break; sleep 0.1; done
-grep -qF '"NumTools"="1"' "$store" || fail "Tool Manager did not store one tool"
-grep -qF '"ToolTitle1"="Untitled Tool"' "$store" || fail "Tool Manager did not store the new tool's title"
+# The set-up listed the colour-cache purge, built beside the program, first.
+for _ in $(seq 1 50); do grep -q '"ToolTitle2"=' "$store" 2>/dev/null && break; sleep 0.1; done
+grep -qF '"ToolTitle1"="Purge Speed Highlight Files"' "$store" || fail "the set-up did not list the colour-cache purge"
+grep -qF '"NumTools"="2"' "$store" || fail "Tool Manager did not store one more tool"
+grep -qF '"ToolTitle2"="Untitled Tool"' "$store" || fail "Tool Manager did not store the new tool's title"
 
 kill -0 "$running" 2>/dev/null || fail "the program ended"
 echo "passed"

@@ -82,7 +82,7 @@ shot company
 next
 next
 # The strategies: the first one.
-xdotool key --delay 120 Home
+xdotool key --delay 120 Home space
 sleep 0.3
 shot strategy
 next
@@ -97,10 +97,12 @@ next
 shot folder
 next
 shot ready
-# Finish stands on the last slide, at its foot.
-finish="$(xdotool search --onlyvisible --name '^Corporate Home Page Wizard$' 2>/dev/null | head -n1)"
-[ -n "$finish" ] || fail "the wizard went away before Finish"
-xdotool key alt+f
+# Finish has the focus on the last slide.
+window_shown "Corporate Home Page Wizard" || fail "the wizard went away before Finish"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key Return
+sleep 1
+shot finished
 e2e_wait_for "$running" 20 "the wizard to close" window_gone "Corporate Home Page Wizard"
 sleep 1.5
 shot editor

@@ -1,6 +1,8 @@
 #include "dialogs/ChooseWizardList.h"
 
+#include <QDir>
 #include <QListWidget>
+#include <algorithm>
 
 #include "frame/shared/Settings.h"
 #include "platform/FileListModel.h"
@@ -39,7 +41,18 @@ QString WizardDirectory() {
       .trimmed();
 }
 
-QStringList ExternalWizardFiles(const QString& folder) { return platform::listFiles(folder, QStringLiteral("*.tlc"), true); }
+QStringList ExternalWizardFiles(const QString& folder) {
+  // Hidden wizard files count too, so the list box's own rule (dot-files
+  // hidden) is not used here; the order is the same.
+  QStringList names;
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
+    if (platform::FileListModel::matches(name, QStringLiteral("*.tlc"))) names.append(name);
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return names;
+}
 
 void AppendExternalWizards(QListWidget& list) {
   const QString folder = WizardDirectory();

@@ -90,8 +90,8 @@ CorpWizard::CorpWizard(TessarinApp& app, QWidget* parent)
   frameBox->setContentsMargins(4, 2, 4, 2);
   frameBox->addWidget(lblStrategyDescription);
   box->addWidget(frame, 1);
-  connect(lstStrategy, &QListWidget::itemClicked, this, [this] { lstStrategy_Click(); });
-  connect(lstStrategy, &QListWidget::currentRowChanged, this, [this] { lstStrategy_Click(); });
+  // The description follows the chosen (selected) strategy, not the focus.
+  connect(lstStrategy, &QListWidget::itemSelectionChanged, this, [this] { lstStrategy_Click(); });
 
   addSlide(QStringLiteral("Components of Your Site"), &box);
   for (size_t i = 0; i < chkPages.size(); ++i) {
@@ -160,8 +160,9 @@ bool CorpWizard::LoadStrat() {
 }
 
 void CorpWizard::lstStrategy_Click() {
-  const int row = lstStrategy->currentRow();
-  if (row < 0) return;
+  const QList<QListWidgetItem*> chosen = lstStrategy->selectedItems();
+  if (chosen.isEmpty()) return;
+  const int row = lstStrategy->row(chosen.first());
   const auto strategies = ReadCorpStrategies(strategyFile());
   if (!strategies) {
     strategyMissing();
@@ -184,9 +185,8 @@ bool CorpWizard::createSite() {
   for (size_t i = 0; i < chkPages.size(); ++i) a.pages[i] = chkPages[i]->isChecked();
   for (size_t i = 0; i < chkParts.size(); ++i) a.parts[i] = chkParts[i]->isChecked();
   a.targetFolder = folders->path();
-  a.strategy = lstStrategy->currentItem() && lstStrategy->currentItem()->isSelected()
-                   ? lstStrategy->currentItem()->text()
-                   : QString();
+  const QList<QListWidgetItem*> chosen = lstStrategy->selectedItems();
+  a.strategy = chosen.isEmpty() ? QString() : chosen.first()->text();
   a.today = QDate::currentDate();
   if (a.strategy.isEmpty()) {
     showSlide(3);

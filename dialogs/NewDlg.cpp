@@ -175,6 +175,17 @@ NewDlg::NewDlg(TessarinApp& app, QWidget* parent)
   connect(comType, &QComboBox::currentIndexChanged, this, &NewDlg::UpdateCom);
   connect(comType, &QComboBox::activated, this, &NewDlg::UpdateCom);
   comType->installEventFilter(this);
+  // The keyboard's way through: the list, the type, the box, the options,
+  // the buttons.
+  setTabOrder(listWizards, fileTemplates);
+  setTabOrder(fileTemplates, fileOpen);
+  setTabOrder(fileOpen, cmdOther);
+  setTabOrder(cmdOther, comType);
+  setTabOrder(comType, chkShowStart);
+  setTabOrder(chkShowStart, opt[0]);
+  for (size_t i = 1; i < opt.size(); ++i) setTabOrder(opt[i - 1], opt[i]);
+  setTabOrder(opt[4], cmdOk);
+  setTabOrder(cmdOk, cmdCancel);
 }
 
 NewDlg::~NewDlg() { fire(app_, ScriptEvents::WZ_START_UNLOAD); }
@@ -196,10 +207,12 @@ void NewDlg::Form_Load() {
   comType->setCurrentIndex(0);
   comType->blockSignals(false);
   const QString folder = platform::programFolder();
-  templates_ = platform::FileListModel(folder, QStringLiteral("*.htp"));
-  pages_ = platform::FileListModel(folder, QStringLiteral("*.htm;*.ht3"));
-  fileTemplates->addItems(templates_.files());
-  fileOpen->addItems(pages_.files());
+  templates_.setPattern(QStringLiteral("*.htp"));
+  templates_.setPath(folder);
+  pages_.setPattern(QStringLiteral("*.htm;*.ht3"));
+  pages_.setPath(folder);
+  fileTemplates->addItems(templates_.names());
+  fileOpen->addItems(pages_.names());
   listWizards->addItems(BuiltInWizardNames());
   selectOption(Wizard);
   cmdOk->setEnabled(true);

@@ -59,9 +59,10 @@ QString Wizard_NormalDoc::templateFolder() const {
 }
 
 bool Wizard_NormalDoc::prepare() {
-  templates_ = platform::FileListModel(templateFolder(), QStringLiteral("*.htm"));
+  templates_.setPattern(QStringLiteral("*.htm"));
+  templates_.setPath(templateFolder());
   File1->blockSignals(true);
-  File1->addItems(templates_.files());
+  File1->addItems(templates_.names());
   File1->setCurrentRow(-1);
   File1->blockSignals(false);
   return true;

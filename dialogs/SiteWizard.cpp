@@ -202,6 +202,16 @@ void SiteWizard::focusSlide() {
   // The keyboard goes on in the slide's first field, as the slide is read.
   QWidget* slide = picSlide->currentWidget();
   if (!slide) return;
+  // On the last slide Next is off: Enter finishes.
+  if (cmdFinish) {
+    const bool last = current_ == lastSlide();
+    cmdFinish->setDefault(last);
+    cmdNext->setDefault(!last);
+    if (last && cmdFinish->isEnabled()) {
+      cmdFinish->setFocus();
+      return;
+    }
+  }
   for (QWidget* w : slide->findChildren<QWidget*>()) {
     if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && !qobject_cast<QPushButton*>(w) &&
         w->isVisibleTo(slide)) {

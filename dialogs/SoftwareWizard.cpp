@@ -40,8 +40,7 @@ QPushButton* button(const char* name, const QString& text) {
 
 Wizard_Software::Wizard_Software(TessarinApp& app, QWidget* parent)
     : SiteWizard(app, QStringLiteral("Wizard_Software"), QStringLiteral("Software Archives Wizard"),
-                 ScriptEvents::WZ_SOFTWARE_LOAD, ScriptEvents::WZ_SOFTWARE_UNLOAD, parent),
-      files_(QString(), QStringLiteral("*.*")) {
+                 ScriptEvents::WZ_SOFTWARE_LOAD, ScriptEvents::WZ_SOFTWARE_UNLOAD, parent) {
   const QString start =
       app.state().siteWizardFolder.isEmpty() ? QDir::currentPath() : app.state().siteWizardFolder;
   QVBoxLayout* box = nullptr;
@@ -159,7 +158,7 @@ void Wizard_Software::onEnter(int slide) {
 void Wizard_Software::fillFiles() {
   files_.setPath(source->path());
   File1->clear();
-  File1->addItems(files_.files());
+  File1->addItems(files_.names());
 }
 
 void Wizard_Software::cmdAdd_Click() {

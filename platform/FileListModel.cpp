@@ -1,67 +1,57 @@
 #include "platform/FileListModel.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace platform {
 
-FileListModel::FileListModel(const QString& folder, const QString& patterns, bool hidden)
-    : folder_(folder), hidden_(hidden) {
-  setPattern(patterns);
+namespace {
+
+bool matchesOne(const QString& name, const QString& pattern) {
+  const QString p = pattern.trimmed();
+  if (p.isEmpty()) return false;
+  // The classic "every file" patterns hold for names without an extension too.
+  if (p == QLatin1String("*.*") || p == QLatin1String("*")) return true;
+  const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p),
+                              QRegularExpression::CaseInsensitiveOption);
+  return re.match(name).hasMatch();
+}
+
+}  // namespace
+
+bool FileListModel::matches(const QString& name, const QString& pattern) {
+  const QStringList parts = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  return std::any_of(parts.begin(), parts.end(), [&](const QString& p) { return matchesOne(name, p); });
 }
 
 void FileListModel::setPath(const QString& folder) {
-  folder_ = folder;
+  path_ = folder;
   refresh();
 }
 
-void FileListModel::setHidden(bool hidden) {
-  hidden_ = hidden;
+void FileListModel::setPattern(const QString& pattern) {
+  pattern_ = pattern;
   refresh();
-}
-
-void FileListModel::setPattern(const QString& patterns) {
-  patterns_ = patterns;
-  compiled_.clear();
-  everything_ = false;
-  for (const QString& p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    const QString pattern = p.trimmed();
-    if (pattern.isEmpty()) continue;
-    if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) {
-      everything_ = true;
-      continue;
-    }
-    compiled_.append(QRegularExpression(
-        QRegularExpression::wildcardToRegularExpression(pattern),
-        QRegularExpression::CaseInsensitiveOption));
-  }
-  refresh();
-}
-
-bool FileListModel::matches(const QString& name) const {
-  if (everything_) return true;
-  return std::any_of(compiled_.cbegin(), compiled_.cend(),
-                     [&name](const QRegularExpression& re) { return re.match(name).hasMatch(); });
 }
 
 void FileListModel::refresh() {
-  files_.clear();
-  if (folder_.isEmpty()) return;
-  QDir::Filters filters = QDir::Files | QDir::System;
-  if (hidden_) filters |= QDir::Hidden;
-  const QStringList names = QDir(folder_).entryList(filters, QDir::NoSort);
-  for (const QString& name : names) {
-    if (!hidden_ && name.startsWith(QLatin1Char('.'))) continue;
-    if (matches(name)) files_.append(name);
-  }
-  std::sort(files_.begin(), files_.end(), [](const QString& a, const QString& b) {
+  names_.clear();
+  listIndex_ = -1;
+  if (path_.isEmpty()) return;
+  const QDir dir(path_);
+  // Hidden files stay out; QDir counts names beginning with "." as hidden.
+  const QStringList all = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+  for (const QString& name : all)
+    if (!name.startsWith(QLatin1Char('.')) && matches(name, pattern_)) names_ << name;
+  std::sort(names_.begin(), names_.end(), [](const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
   });
 }
 
-QStringList listFiles(const QString& folder, const QString& patterns, bool hidden) {
-  return FileListModel(folder, patterns, hidden).files();
-}
+void FileListModel::setListIndex(int index) { listIndex_ = index >= 0 && index < listCount() ? index : -1; }
+
+QString FileListModel::fileName() const { return listIndex_ >= 0 ? names_.at(listIndex_) : QString(); }
 
 }  // namespace platform

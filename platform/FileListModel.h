@@ -1,11 +1,10 @@
 #pragma once
-// The file list box as a model: the files of one folder whose names match
-// one of its patterns ("*.htm;*.ht3"), ignoring case.  "*.*" matches every
-// file, with or without a dot.  Names beginning with a dot count as hidden
-// files and are left out unless hidden files are asked for.  The list is
-// sorted by name ignoring case.
+// The file list of one folder, as the classic file list box kept it: the files
+// (never folders) whose names match the pattern, letter case ignored, sorted
+// by name ignoring case.  "*.*" matches every file, names without a dot too;
+// several patterns are separated by ";".  Names beginning with "." are hidden
+// files and are not listed.  A folder that cannot be read lists nothing.
 
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -13,34 +12,32 @@ namespace platform {
 
 class FileListModel {
  public:
-  FileListModel() = default;
-  FileListModel(const QString& folder, const QString& patterns, bool hidden = false);
-
-  QString path() const { return folder_; }
+  // The folder; re-reads the list.
   void setPath(const QString& folder);
-  QString pattern() const { return patterns_; }
-  void setPattern(const QString& patterns);
-  bool hidden() const { return hidden_; }
-  void setHidden(bool hidden);
+  const QString& path() const { return path_; }
+  // The pattern ("*.htp", "*.htm;*.html"); re-reads the list.
+  void setPattern(const QString& pattern);
+  const QString& pattern() const { return pattern_; }
   // Reads the folder again.
   void refresh();
 
-  // The file names, in order; empty for a folder that cannot be read.
-  const QStringList& files() const { return files_; }
-  int count() const { return static_cast<int>(files_.size()); }
-  // Whether `name` matches the patterns (the hidden rule aside).
-  bool matches(const QString& name) const;
+  // The names listed, in order.
+  const QStringList& names() const { return names_; }
+  int listCount() const { return static_cast<int>(names_.size()); }
+  // The selected entry, 0-based; -1 when none (also after every re-read).
+  int listIndex() const { return listIndex_; }
+  void setListIndex(int index);
+  // The selected name; empty when none is selected.
+  QString fileName() const;
+
+  // True when `name` matches one of the patterns of `pattern`.
+  static bool matches(const QString& name, const QString& pattern);
 
  private:
-  QString folder_;
-  QString patterns_ = QStringLiteral("*.*");
-  bool hidden_ = false;
-  QList<QRegularExpression> compiled_;
-  bool everything_ = true;
-  QStringList files_;
+  QString path_;
+  QString pattern_ = QStringLiteral("*.*");
+  QStringList names_;
+  int listIndex_ = -1;
 };
-
-// One reading: the names of `folder` that the model would list.
-QStringList listFiles(const QString& folder, const QString& patterns, bool hidden = false);
 
 }  // namespace platform

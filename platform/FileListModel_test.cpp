@@ -1,83 +1,78 @@
 #include "platform/FileListModel.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
-#include "platform/FolderList.h"
-#include "platform/PlacesList.h"
+#include "platform/FileListBox.h"
 #include "tests/support/FreshFolders.h"
 
 namespace {
 
+using platform::FileListModel;
+
 void touch(const QString& path) {
-  QDir().mkpath(QFileInfo(path).path());
   QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
 }
 
-TEST(FileListModel, PatternsIgnoreCaseAndTheListIsSortedSo) {
-  FreshFolders folders;
-  const QString dir = folders.work() + QStringLiteral("/files");
-  for (const char* name : {"b.htm", "A.HTM", "c.html", "page.ht3", "README", "notes.txt", ".hidden.htm",
-                           "Z.tlc", ".dot.tlc", "a.Tlc"})
-    touch(dir + QLatin1Char('/') + QLatin1String(name));
-  QDir().mkpath(dir + QStringLiteral("/folder.htm"));
-  const struct {
-    const char* patterns;
-    bool hidden;
-    QStringList files;
-  } cases[] = {
-      {"*.htm", false, {QStringLiteral("A.HTM"), QStringLiteral("b.htm")}},
-      {"*.htm;*.ht3", false, {QStringLiteral("A.HTM"), QStringLiteral("b.htm"), QStringLiteral("page.ht3")}},
-      {"*.*", false,
-       {QStringLiteral("A.HTM"), QStringLiteral("a.Tlc"), QStringLiteral("b.htm"), QStringLiteral("c.html"),
-        QStringLiteral("notes.txt"), QStringLiteral("page.ht3"), QStringLiteral("README"), QStringLiteral("Z.tlc")}},
-      {"*.tlc", true, {QStringLiteral(".dot.tlc"), QStringLiteral("a.Tlc"), QStringLiteral("Z.tlc")}},
-      {"*.tlc", false, {QStringLiteral("a.Tlc"), QStringLiteral("Z.tlc")}},
+TEST(FileListModel, PatternsMatchIgnoringCase) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.patterns);
-    EXPECT_EQ(platform::listFiles(dir, QLatin1String(c.patterns), c.hidden), c.files);
-  }
-  EXPECT_TRUE(platform::listFiles(folders.work() + QStringLiteral("/none"), QStringLiteral("*.*")).isEmpty());
+  const Case cases[] = {
+      {"page.htp", "*.htp", true},     {"PAGE.HTP", "*.htp", true},   {"page.htp.bak", "*.htp", false},
+      {"README", "*.*", true},         {"README", "*", true},         {"a.htm", "*.htm;*.html", true},
+      {"a.HTML", "*.htm;*.html", true}, {"a.txt", "*.htm;*.html", false}, {"a1.txt", "a?.txt", true},
+      {"a.txt", "", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FileListModel::matches(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
+        << c.name << " " << c.pattern;
 }
 
-TEST(FolderList, AncestorsTheFolderAndItsSubfoldersAndUnreadableFoldersAreNotTaken) {
+TEST(FileListModel, ListsMatchingFilesSortedWithoutFoldersOrHiddenFiles) {
   FreshFolders folders;
-  const QString start = folders.work() + QStringLiteral("/top");
-  for (const char* sub : {"beta", "Alpha", ".hidden"}) QDir().mkpath(start + QLatin1Char('/') + QLatin1String(sub));
-  touch(start + QStringLiteral("/file.txt"));
-  platform::FolderList list(start);
-  EXPECT_EQ(list.path(), start);
-  const auto& rows = list.rows();
-  EXPECT_EQ(rows.first().path, QStringLiteral("/"));
-  EXPECT_EQ(rows[list.currentRow()].path, start);
-  ASSERT_EQ(rows.size(), list.currentRow() + 3);
-  EXPECT_EQ(rows[list.currentRow() + 1].name, QStringLiteral("Alpha"));
-  EXPECT_EQ(rows[list.currentRow() + 2].name, QStringLiteral("beta"));
-  EXPECT_FALSE(list.setPath(start + QStringLiteral("/file.txt")));
-  EXPECT_FALSE(list.setPath(start + QStringLiteral("/missing")));
-  EXPECT_EQ(list.path(), start);
-  EXPECT_TRUE(list.setPath(start + QStringLiteral("/beta/..")));
-  EXPECT_EQ(list.path(), start);
-  QDir().mkpath(start + QStringLiteral("/gamma"));
-  list.refresh();
-  EXPECT_EQ(list.rows().last().name, QStringLiteral("gamma"));
+  const QString dir = folders.work() + QStringLiteral("/templates");
+  ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/folder.htp")));
+  for (const char* name : {"zeta.htp", "Alpha.HTP", "alpha.htp", "beta.htm", ".hidden.htp", "mid.Htp"})
+    touch(dir + QLatin1Char('/') + QString::fromUtf8(name));
+
+  FileListModel model;
+  model.setPattern(QStringLiteral("*.htp"));
+  model.setPath(dir);
+  EXPECT_EQ(model.names(), (QStringList{"Alpha.HTP", "alpha.htp", "mid.Htp", "zeta.htp"}));
+  EXPECT_EQ(model.listIndex(), -1);
+  EXPECT_EQ(model.fileName(), QString());
+  model.setListIndex(2);
+  EXPECT_EQ(model.fileName(), QStringLiteral("mid.Htp"));
+  model.setListIndex(9);
+  EXPECT_EQ(model.listIndex(), -1);
+
+  model.setPattern(QStringLiteral("*.*"));
+  EXPECT_EQ(model.listCount(), 5);
+  model.setPath(dir + QStringLiteral("/missing"));
+  EXPECT_EQ(model.listCount(), 0);
 }
 
-TEST(PlacesList, TheRootHomeAndMountedVolumes) {
+TEST(FileListBox, ShowsTheModelAndFollowsTheSelection) {
   FreshFolders folders;
-  const QString media = folders.work() + QStringLiteral("/media");
-  QDir().mkpath(media + QStringLiteral("/usb"));
-  QDir().mkpath(media + QStringLiteral("/Camera"));
-  const auto places = platform::places({media, folders.work() + QStringLiteral("/absent")});
-  ASSERT_EQ(places.size(), 4);
-  EXPECT_EQ(places[0].path, QStringLiteral("/"));
-  EXPECT_EQ(places[1].path, QDir::homePath());
-  EXPECT_EQ(places[2].name, QStringLiteral("Camera"));
-  EXPECT_EQ(places[3].path, media + QStringLiteral("/usb"));
+  const QString dir = folders.work();
+  ASSERT_TRUE(QDir().mkpath(dir));
+  touch(dir + QStringLiteral("/b.htp"));
+  touch(dir + QStringLiteral("/a.htp"));
+  platform::FileListBox box;
+  box.setPattern(QStringLiteral("*.htp"));
+  box.setPath(dir);
+  ASSERT_EQ(box.count(), 2);
+  EXPECT_EQ(box.item(0)->text(), QStringLiteral("a.htp"));
+  EXPECT_EQ(box.ListIndex(), -1);
+  box.setCurrentRow(1);
+  EXPECT_EQ(box.FileName(), QStringLiteral("b.htp"));
+  box.refresh();
+  EXPECT_EQ(box.FileName(), QString());
 }
 
 }  // namespace

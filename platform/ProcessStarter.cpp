@@ -1,6 +1,7 @@
 #include "platform/ProcessStarter.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
 
@@ -16,14 +17,12 @@ StartResult failed(const QString& why) {
   return r;
 }
 
-}  // namespace
-
-StartResult ProcessStarter::start(const QString& program, const QStringList& arguments,
-                                  int /*windowState*/) {
+StartResult detached(const QString& program, const QStringList& arguments, const QString& workingFolder) {
   if (program.trimmed().isEmpty()) return failed(QStringLiteral("No program to start."));
   QProcess process;
   process.setProgram(program);
   process.setArguments(arguments);
+  if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
   process.setStandardInputFile(QProcess::nullDevice());
   qint64 pid = 0;
   if (!process.startDetached(&pid))
@@ -32,6 +31,21 @@ StartResult ProcessStarter::start(const QString& program, const QStringList& arg
   r.ok = true;
   r.pid = pid;
   return r;
+}
+
+}  // namespace
+
+StartResult ProcessStarter::start(const QString& program, const QStringList& arguments,
+                                  int /*windowState*/) {
+  return detached(program, arguments, {});
+}
+
+StartResult ProcessStarter::startIn(const QString& program, const QStringList& arguments,
+                                    const QString& workingFolder, int /*windowState*/) {
+  // A folder that is not there would leave the program in ours instead.
+  if (workingFolder.isEmpty() || !QFileInfo(workingFolder).isDir())
+    return failed(QStringLiteral("%1: the folder %2 does not exist.").arg(program, workingFolder));
+  return detached(program, arguments, workingFolder);
 }
 
 StartResult ProcessStarter::run(const QString& program, const QStringList& arguments) {

@@ -7,6 +7,12 @@
 
 namespace platform {
 
+StartResult ProgramStarter::startIn(const QString& program, const QStringList&, const QString&, int) {
+  StartResult r;
+  r.error = QStringLiteral("%1: this starter cannot start a program in a chosen folder.").arg(program);
+  return r;
+}
+
 QStringList splitCommandLine(const QString& commandLine) {
   QStringList words;
   QString word;

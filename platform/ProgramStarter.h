@@ -65,6 +65,10 @@ class ProgramStarter {
                                    const BoundedRun& bounds);
   // Opens a file or address with the desktop's chosen program (xdg-open).
   virtual StartResult openWithDesktop(const QString& pathOrUrl) = 0;
+  // Starts `program` with `arguments` in `workingFolder`; never waits for it.
+  // A starter that cannot choose the folder fails rather than start elsewhere.
+  virtual StartResult startIn(const QString& program, const QStringList& arguments,
+                              const QString& workingFolder, int windowState = vbNormalFocus);
 };
 
 // Splits a command line with the usual quoting rules: blanks separate words,

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "platform/ProcessStarter.h"
@@ -183,6 +184,30 @@ TEST(ProcessStarter, RunGivesTheExitCodeAndPassesArgumentsUntouched) {
   EXPECT_TRUE(same.ok);
   EXPECT_EQ(same.pid, 0);
   EXPECT_FALSE(QFileInfo::exists(marker));
+}
+
+TEST(ProcessStarter, StartInRunsTheProgramInItsFolder) {
+  FreshFolders folders;
+  const QString folder = folders.work() + QStringLiteral("/install here");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  platform::ProcessStarter starter;
+  // A relative name the program is given lands in the folder it was started in.
+  auto ok = starter.startIn(QStringLiteral("touch"), {QStringLiteral("made by touch")}, folder);
+  ASSERT_TRUE(ok.ok) << ok.error.toStdString();
+  for (int i = 0; i < 200 && !QFileInfo::exists(folder + QStringLiteral("/made by touch")); ++i)
+    QThread::msleep(10);
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/made by touch")));
+
+  // A folder that is not there fails instead of starting somewhere else.
+  auto missing = starter.startIn(QStringLiteral("touch"), {QStringLiteral("x")}, folder + QStringLiteral("/gone"));
+  EXPECT_FALSE(missing.ok);
+  EXPECT_TRUE(missing.error.contains(QStringLiteral("gone")));
+  EXPECT_FALSE(starter.startIn(QStringLiteral("/nonexistent/program"), {}, folder).ok);
+
+  RecordingStarter recording;
+  EXPECT_TRUE(platform::starter().startIn(QStringLiteral("setup"), {QStringLiteral("a")}, folder).ok);
+  ASSERT_EQ(recording.starts().size(), 1u);
+  EXPECT_EQ(recording.starts()[0].workingFolder, folder);
 }
 
 TEST(ProcessStarter, DesktopArgumentNeverPassesForAnOption) {

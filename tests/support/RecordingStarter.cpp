@@ -89,3 +89,11 @@ platform::StartResult RecordingStarter::openWithDesktop(const QString& pathOrUrl
   if (r.ok) r.pid = nextPid_++;
   return r;
 }
+
+platform::StartResult RecordingStarter::startIn(const QString& program, const QStringList& arguments,
+                                                const QString& workingFolder, int windowState) {
+  starts_.push_back({QStringLiteral("start"), program, arguments, windowState, workingFolder});
+  platform::StartResult r = answer(program);
+  if (r.ok) r.pid = nextPid_++;
+  return r;
+}

@@ -18,6 +18,7 @@ class RecordingStarter : public platform::ProgramStarter {
     QString program;
     QStringList arguments;
     int windowState = platform::vbNormalFocus;
+    QString workingFolder{};  // startIn only
   };
 
   RecordingStarter();
@@ -53,6 +54,9 @@ class RecordingStarter : public platform::ProgramStarter {
                                      const platform::BoundedRun& bounds) override;
   // Recorded as a start of "xdg-open" with the one argument.
   platform::StartResult openWithDesktop(const QString& pathOrUrl) override;
+  // Recorded as a "start" with its working folder.
+  platform::StartResult startIn(const QString& program, const QStringList& arguments,
+                                const QString& workingFolder, int windowState) override;
 
  private:
   platform::StartResult answer(const QString& program) const;
