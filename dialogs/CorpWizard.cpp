@@ -110,13 +110,9 @@ CorpWizard::CorpWizard(TessarinApp& app, QWidget* parent)
   box->addStretch();
 
   addSlide(QStringLiteral("Folder to Create In"), &box);
-  const QString start =
-      app.state().siteWizardFolder.isEmpty() ? QDir::currentPath() : app.state().siteWizardFolder;
-  folders = new SiteWizardFolders(QStringLiteral("Drive1"), QStringLiteral("Dir1"), start);
+  folders = new SiteWizardFolders(QStringLiteral("Drive1"), QStringLiteral("Dir1"), startFolder());
   box->addWidget(folders, 1);
-  cmdNewDir = new QPushButton(QStringLiteral("&New Directory"));
-  cmdNewDir->setObjectName(QStringLiteral("cmdNewDir"));
-  cmdNewDir->setAutoDefault(false);
+  cmdNewDir = slideButton("cmdNewDir", QStringLiteral("&New Directory"));
   box->addWidget(cmdNewDir);
   lblCurDir = new QLabel;
   lblCurDir->setObjectName(QStringLiteral("lblCurDir"));

@@ -31,12 +31,6 @@ QCheckBox* check(QVBoxLayout* box, const char* name, const QString& caption) {
   box->addWidget(c);
   return c;
 }
-QPushButton* button(const char* name, const QString& text) {
-  auto* b = new QPushButton(text);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
 }  // namespace
 
 Wizard_Personal::Wizard_Personal(TessarinApp& app, QWidget* parent)
@@ -72,7 +66,7 @@ Wizard_Personal::Wizard_Personal(TessarinApp& app, QWidget* parent)
   auto* row = new QHBoxLayout;
   txtPicture = new QLineEdit;
   txtPicture->setObjectName(QStringLiteral("txtPicture"));
-  auto* choose = button("cmdChoosePic", QStringLiteral("&Choose"));
+  auto* choose = slideButton("cmdChoosePic", QStringLiteral("&Choose"));
   row->addWidget(txtPicture, 1);
   row->addWidget(choose);
   box->addLayout(row);
@@ -93,7 +87,7 @@ Wizard_Personal::Wizard_Personal(TessarinApp& app, QWidget* parent)
   lblTextFile = new QLabel;
   lblTextFile->setObjectName(QStringLiteral("lblTextFile"));
   row->addWidget(lblTextFile, 1);
-  auto* textfile = button("cmdTextfile", QStringLiteral("..."));
+  auto* textfile = slideButton("cmdTextfile", QStringLiteral("..."));
   row->addWidget(textfile);
   box->addLayout(row);
   RichTextBox1 = new QPlainTextEdit;
@@ -127,11 +121,9 @@ Wizard_Personal::Wizard_Personal(TessarinApp& app, QWidget* parent)
   addText(box, QStringLiteral(
                    "Please tell the wizard where you would like to store your web page.  If you want a new folder, "
                    "click the New Folder button."));
-  const QString start =
-      app.state().siteWizardFolder.isEmpty() ? QDir::currentPath() : app.state().siteWizardFolder;
-  folders = new SiteWizardFolders(QStringLiteral("Drive2"), QStringLiteral("Dir2"), start);
+  folders = new SiteWizardFolders(QStringLiteral("Drive2"), QStringLiteral("Dir2"), startFolder());
   box->addWidget(folders, 1);
-  auto* newFolder = button("cmdNewFolder", QStringLiteral("&New Folder"));
+  auto* newFolder = slideButton("cmdNewFolder", QStringLiteral("&New Folder"));
   box->addWidget(newFolder);
   lblCurfolder = new QLabel;
   lblCurfolder->setObjectName(QStringLiteral("lblCurfolder"));

@@ -1,5 +1,6 @@
 #include "dialogs/SiteWizard.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include "dialogs/SiteWizardSteps.h"
 #include "frame/CentreOnScreen.h"
+#include "frame/shared/AppState.h"
 #include "frame/shared/TessarinApp.h"
 #include "platform/Folders.h"
 #include "platform/Services.h"
@@ -133,6 +135,18 @@ QLineEdit* SiteWizard::addField(QVBoxLayout* layout, const QString& name, const 
   return edit;
 }
 
+QPushButton* SiteWizard::slideButton(const char* name, const QString& text) {
+  auto* b = new QPushButton(text);
+  b->setObjectName(QLatin1String(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+QString SiteWizard::startFolder() const {
+  const QString& kept = app_.state().siteWizardFolder;
+  return kept.isEmpty() ? QDir::currentPath() : kept;
+}
+
 void SiteWizard::addReadySlide() {
   QVBoxLayout* box = nullptr;
   addSlide(QStringLiteral("Ready to Create"), &box);
@@ -141,9 +155,7 @@ void SiteWizard::addReadySlide() {
                    "click Finish."));
   addText(box, QStringLiteral("Thank you for using Marlowen Tessarin 97!"));
   box->addStretch();
-  cmdFinish = new QPushButton(QStringLiteral("&Finish"));
-  cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
-  cmdFinish->setAutoDefault(false);
+  cmdFinish = slideButton("cmdFinish", QStringLiteral("&Finish"));
   box->addWidget(cmdFinish, 0, Qt::AlignHCenter);
   ProgressBar1 = new QProgressBar;
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -78,6 +78,10 @@ class SiteWizard : public QDialog {
   QWidget* addSlide(const QString& title, QVBoxLayout** layout = nullptr);
   static QLabel* addText(QVBoxLayout* layout, const QString& text);
   static QLineEdit* addField(QVBoxLayout* layout, const QString& name, const QString& caption);
+  // A slide's button: Enter stays with Next.
+  static QPushButton* slideButton(const char* name, const QString& text);
+  // Where the folder slides start.
+  QString startFolder() const;
   // The last slide: "Ready to Create", its texts, Finish and the progress bar.
   void addReadySlide();
   // The picture on the left: a gradient of `colour` with `words` on it.

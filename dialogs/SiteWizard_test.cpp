@@ -359,6 +359,26 @@ TEST(NormalDocWizardWindow, ATemplateWithoutADescriptionStillMakesTheDocument) {
   EXPECT_EQ(ui.pending(), 0);
 }
 
+TEST(NormalDocWizardWindow, EveryShippedTemplateHasItsDescriptionAndMakesACleanPage) {
+  FreshFolders folders;
+  WizardApp app;
+  Wizard_NormalDoc w(app);
+  ASSERT_TRUE(w.Form_Load());
+  ASSERT_GE(w.File1->count(), 2);
+  for (int row = 0; row < w.File1->count(); ++row) {
+    SCOPED_TRACE(w.File1->item(row)->text().toStdString());
+    w.File1->setCurrentRow(row);
+    EXPECT_FALSE(w.lblDescription->text().isEmpty());
+    w.showSlide(2);
+    w.cmdFinish_Click();
+    ASSERT_EQ(app.owned.size(), static_cast<size_t>(row + 1));
+    const QString page = folders.work() + QStringLiteral("/page%1.htm").arg(row);
+    WriteFixture(page, app.code(static_cast<size_t>(row))->box->Text().toUtf8());
+    QString report;
+    EXPECT_EQ(TidyStatus(page, &report), 0) << report.toStdString();
+  }
+}
+
 TEST(LinksWizardWindow, TheEntryBoxWritesTheCurrentCellAndFinishFillsANewEditor) {
   WizardApp app;
   Wizard_Links w(app);

@@ -30,19 +30,12 @@ namespace {
 enum Role { KindRole = Qt::UserRole, IndexRole, PathRole };
 enum Kind { CategoryNode = 1, FileNode = 2 };
 
-QPushButton* button(const char* name, const QString& text) {
-  auto* b = new QPushButton(text);
-  b->setObjectName(QLatin1String(name));
-  b->setAutoDefault(false);
-  return b;
-}
 }  // namespace
 
 Wizard_Software::Wizard_Software(TessarinApp& app, QWidget* parent)
     : SiteWizard(app, QStringLiteral("Wizard_Software"), QStringLiteral("Software Archives Wizard"),
                  ScriptEvents::WZ_SOFTWARE_LOAD, ScriptEvents::WZ_SOFTWARE_UNLOAD, parent) {
-  const QString start =
-      app.state().siteWizardFolder.isEmpty() ? QDir::currentPath() : app.state().siteWizardFolder;
+  const QString start = startFolder();
   QVBoxLayout* box = nullptr;
   addSlide(QStringLiteral("Welcome!"), &box);
   addText(box, QStringLiteral(
@@ -73,8 +66,8 @@ Wizard_Software::Wizard_Software(TessarinApp& app, QWidget* parent)
   lists->addWidget(source, 1);
   lists->addWidget(File1, 1);
   box->addLayout(lists, 1);
-  auto* add = button("cmdAdd", QStringLiteral("&Add"));
-  auto* remove = button("cmdRemove", QStringLiteral("&Remove"));
+  auto* add = slideButton("cmdAdd", QStringLiteral("&Add"));
+  auto* remove = slideButton("cmdRemove", QStringLiteral("&Remove"));
   auto* included = new QHBoxLayout;
   included->addWidget(new QLabel(QStringLiteral("Files Included:")), 1);
   included->addWidget(add);
@@ -92,9 +85,9 @@ Wizard_Software::Wizard_Software(TessarinApp& app, QWidget* parent)
   addSlide(QStringLiteral("Categories"), &box);
   addText(box, QStringLiteral("Please place the files you selected into categories."));
   auto* row = new QHBoxLayout;
-  auto* addto = button("cmdAddto", QStringLiteral("&Add"));
-  auto* removefrom = button("cmdRemovefrom", QStringLiteral("&Remove"));
-  auto* addcat = button("cmdAddcat", QStringLiteral("&Add Category"));
+  auto* addto = slideButton("cmdAddto", QStringLiteral("&Add"));
+  auto* removefrom = slideButton("cmdRemovefrom", QStringLiteral("&Remove"));
+  auto* addcat = slideButton("cmdAddcat", QStringLiteral("&Add Category"));
   row->addWidget(addto);
   row->addWidget(removefrom);
   row->addWidget(addcat);
@@ -129,7 +122,7 @@ Wizard_Software::Wizard_Software(TessarinApp& app, QWidget* parent)
                    "folder in it for each category."));
   target = new SiteWizardFolders(QStringLiteral("Drive2"), QStringLiteral("Dir2"), start);
   box->addWidget(target, 1);
-  auto* folder = button("cmdFolder", QStringLiteral("&New Folder"));
+  auto* folder = slideButton("cmdFolder", QStringLiteral("&New Folder"));
   box->addWidget(folder);
   box->addWidget(new QLabel(QStringLiteral("Current folder is:")));
   lblFolder = new QLabel;
