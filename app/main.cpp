@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/DialogSeams.h"
+#include "app/DuovellSeams.h"
 #include "app/EditorSeams.h"
 #include "app/FilterSeams.h"
 #include "app/ProgramStartupHost.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
   Application app(commandLine);
   ConnectEditor(app);
+  ConnectDuovell(app);
   ConnectFilters(app);
   ConnectWindows(app);
   ConnectScripting(app);

@@ -1,135 +1,116 @@
 #!/usr/bin/env bash
-# New work the way a fresh user starts it: the program started in an empty
-# folder with fresh folders passes the first-run set-up, the tip of the day
-# and the Startup Wizard it then shows; Ctrl+N brings the Startup Wizard
-# back, "Corporate Home Page" and OK open the corporate site wizard, which is
-# given a company name, the first strategy, the title page, the site map and
-# text links, and Finish.  The folder must then hold both pages with the name
-# and both links and the two pictures, the first page must be open in an
-# editor (a line typed there is saved into it), and the dialog's choice must
-# be stored.  Keeps screenshots.  Exit 77
-# (skipped) when no display server can be started or xdotool is missing.
+# The insertion wizards and galleries the way a user meets them: opens a page
+# whose head holds a guarded style block in the real program on a virtual
+# display with fresh folders, adds a table of two typed cells at its end with
+# the table wizard (Shift+F3), applies the first published style (Ctrl+F8),
+# inserts the third tag of the tag browser twice (F3, Next twice, Insert
+# twice), and saves.  The file must hold the table, the old style block
+# commented out and inert, the new block before an intact </HEAD>, and the
+# tag twice.  Keeps screenshots of the windows.  Exit 77 (skipped) when no
+# display server can be started or xdotool is missing.
 set -uo pipefail
 
 program="$1" screenshot="$2" data="$3" artifacts="$4"
 
-. "$(dirname "$0")/e2e_display.sh"
+here="$(dirname "$0")"
+. "$here/e2e_display.sh"
 e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
+. "$here/e2e_windows.sh"
 
-mkdir -p "$artifacts"
-e2e_fresh_folders "$data"
-site="$root/site"
-log="$artifacts/tessarin-wizards.log"
-store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
+e2e_begin tessarin-wizards
 
-shot() { "$screenshot" "$artifacts/tessarin-wizards-$1.png" >/dev/null 2>&1 && echo "screenshot: $artifacts/tessarin-wizards-$1.png"; }
-fail() {
-  echo "FAILED: $*"
-  shot failed
-  exit 1
+# Starts the program on a page and waits until its frame is up and has the
+# focus.  Whatever a fresh user meets before the frame is handled here.
+start_tessarin() {
+  "$program" "$@" >"$artifacts/tessarin-wizards.log" 2>&1 &
+  running=$!
+  e2e_pass_first_run_setup "$running"
+  frame="$(wait_window '^Marlowen Tessarin 97' 150)" || fail "no frame window appeared"
+  sleep 1.5
+  focus_frame
+  eval "$(xdotool getwindowgeometry --shell "$frame")"
+  xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+  sleep 0.3
 }
 
-window_shown() {
-  window="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)"
-  [ -n "$window" ]
+# There is no window manager to give the focus back when a window closes.
+focus_frame() {
+  xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
+  sleep 0.3
 }
-window_gone() { ! window_shown "$1"; }
-wait_window() {
-  e2e_wait_for "$running" 15 "the window \"$1\"" window_shown "$1"
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+# Waits for the window titled TITLE and gives it the focus.
+show_window() {
+  window="$(wait_window "^$1\$")" || fail "the window \"$1\" did not show"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 0.5
 }
-# Clicks at a point of the window $window (pixels from its top left).
-click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.4
+# Waits until the window titled TITLE is gone, and focuses the frame again.
+close_window() {
+  gone_window "^$1\$" || fail "the window \"$1\" stayed open"
+  focus_frame
 }
-# The wizards' buttons stand where their window puts them (twips / 15).
-next() { click 274 266; }
 
-# Start in the empty folder, as a user would from a terminal there; what a
-# fresh user meets before the frame is passed here.
-cd "$site" || fail "no folder to start in"
-"$program" >"$log" 2>&1 &
-running=$!
-e2e_pass_first_run_setup "$running"
-grep -qF '"WizardDirectory"=' "$store" || fail "the wizard folder was not stored"
-e2e_dismiss_tip_of_day "$running"
-e2e_dismiss_startup_wizard "$running"
-frame_shown() {
-  frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97$' 2>/dev/null | head -n1)"
-  [ -n "$frame" ]
-}
-e2e_wait_for "$running" 30 "the frame" frame_shown
-sleep 1
-xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
-sleep 0.3
+page="$root/site/page.htm"
+printf '<HTML><HEAD><TITLE>Wizards</TITLE><STYLE><!-- P {color: red} --></STYLE></HEAD>\r\n<BODY>\r\n<P>Text</P>\r\n</BODY></HTML>\r\n' >"$page"
 
-# Ctrl+N: the Startup Wizard, "Corporate Home Page" (the third wizard), OK.
-xdotool key ctrl+n
-wait_window "Startup Wizard"
-xdotool key --delay 120 Home Down Down
-sleep 0.3
-shot startup-wizard
-# Enter in the list presses the default button, OK ("&O" is shared with an
-# option).
+start_tessarin "$page"
+xdotool key --delay 50 ctrl+End
+
+# The table wizard: the first cell, then the one to its right, then OK.
+xdotool key --delay 80 shift+F3
+show_window TableWizard
+xdotool key --delay 80 Tab
+xdotool type --delay 40 'Alpha'
+xdotool key --delay 80 shift+Tab Right Tab
+xdotool type --delay 40 'Beta'
+shot table || fail "no screenshot could be taken"
 xdotool key Return
-wait_window "Corporate Home Page Wizard"
-shot welcome
-next
-xdotool type --delay 40 "Acme Widgets"
-shot company
-next
-next
-# The strategies: the first one.
-xdotool key --delay 120 Home space
-sleep 0.3
-shot strategy
-next
-# The pages: Title Page and Site Map.
-xdotool key --delay 120 space Tab space
-shot pages
-next
-# The parts: Text Links, the third.
-xdotool key --delay 120 Tab Tab space
-shot parts
-next
-shot folder
-next
-shot ready
-# Finish has the focus on the last slide.
-window_shown "Corporate Home Page Wizard" || fail "the wizard went away before Finish"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key Return
-sleep 1
-shot finished
-e2e_wait_for "$running" 20 "the wizard to close" window_gone "Corporate Home Page Wizard"
-sleep 1.5
-shot editor
+close_window TableWizard
 
-for page in index.htm sitemap.htm; do
-  [ -f "$site/$page" ] || fail "$page was not written (folder holds: $(ls -A "$site"))"
-  grep -qF "Acme Widgets" "$site/$page" || fail "$page lacks the company name"
-  grep -qF '<A HREF="index.htm">Index</A> | ' "$site/$page" || fail "$page lacks the link to index.htm"
-  grep -qF '<A HREF="sitemap.htm">Site Map</A> | ' "$site/$page" || fail "$page lacks the link to sitemap.htm"
-done
-grep -qF 'BGCOLOR="#E8EEF8"' "$site/index.htm" || fail "index.htm is not of the first strategy"
-[ "$(ls "$site" | grep -c '\.htm$')" -eq 2 ] || fail "more pages than asked for: $(ls "$site")"
-[ -s "$site/images/bg.jpg" ] && [ -s "$site/images/logo.jpg" ] || fail "images/ does not hold the two pictures"
-[ "$(ls -A "$site/images" | wc -l)" -eq 2 ] || fail "images/ holds more than the two pictures"
-grep -q '^"StartupWizard"="[01]"' "$store" || fail "Startup\\StartupWizard was not stored"
-# The first page is open in the active code editor: a line typed at its end
-# and Ctrl+S land in index.htm.
-xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
-xdotool key --delay 100 ctrl+End
-xdotool type --delay 40 "Typed here too"
-xdotool key --delay 100 ctrl+s
+# The style gallery on its first style.
+xdotool key --delay 80 ctrl+F8
+show_window "Style Gallery"
+shot style-gallery || fail "no screenshot could be taken"
+xdotool key Return
+close_window "Style Gallery"
+
+# The tag browser: Next twice on its data control, Insert twice, Close.
+xdotool key --delay 80 F3
+show_window "Insert Wizard"
+xdotool key --delay 120 shift+Tab shift+Tab shift+Tab space space Return Return
+sleep 0.5
+shot insert || fail "no screenshot could be taken"
+xdotool key Escape
+close_window "Insert Wizard"
+
+xdotool key --delay 80 ctrl+s
+tag='<ADDRESS></ADDRESS><ADDRESS></ADDRESS>'
 saved=""
 for _ in $(seq 1 50); do
-  grep -qF "Typed here too" "$site/index.htm" 2>/dev/null && { saved=1; break; }
+  if grep -qF "$tag" "$page" 2>/dev/null; then saved=1; break; fi
   sleep 0.2
 done
-[ -n "$saved" ] || fail "index.htm is not open in the active editor"
-grep -qF "Acme Widgets" "$site/index.htm" || fail "the saved index.htm lost the company name"
+shot saved || fail "no screenshot could be taken"
+content="$(cat "$page")"
+[ -n "$saved" ] || fail "the tag is not in the saved file twice (it holds: $content)"
+grep -qF '<TABLE BORDER=1>' "$page" || fail "no table in the file: $content"
+grep -qF $'\t\t<TD>Alpha</TD>\r' "$page" || fail "the first cell is not in the table: $content"
+grep -qF $'\t\t<TD>Beta</TD>\r' "$page" || fail "the second cell is not in the table: $content"
+grep -qF '<STYLE><!-- P {color: red} -- ></STYLE> -->' "$page" || fail "the old block is not commented out: $content"
+[ "$(grep -o '</HEAD>' "$page" | wc -l)" -eq 1 ] || fail "</HEAD> is not there once: $content"
+# What a browser shows once the comments are gone: one style element, the
+# new one, before the head's end, and no stray comment end.
+shown="$(/usr/bin/python3 -c '
+import re, sys
+text = open(sys.argv[1], newline="").read()
+print(re.sub(r"<!--.*?(-->|$)", "", text, flags=re.S))' "$page")"
+[ "$(grep -o '<STYLE>' <<<"$shown" | wc -l)" -eq 1 ] || fail "not exactly one live style block: $shown"
+grep -q -- '-->' <<<"$shown" && fail "a stray comment end shows on the page: $shown"
+/usr/bin/python3 -c '
+import sys
+text = open(sys.argv[1], newline="").read()
+new = text.find("<STYLE>\r\n<!-- \r\nBODY {background: #E8F4FA;")
+sys.exit(0 if 0 <= new < text.find("</HEAD>") else 1)' "$page" || fail "the new block is not before </HEAD>: $content"
+
 kill -0 "$running" 2>/dev/null || fail "the program ended"
 echo "passed"

@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -26,6 +28,8 @@
 #include "platform/Services.h"
 #include "script/ScriptContext.h"
 #include "script/ScriptEvents.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,8 +99,9 @@ editDlg::~editDlg() {
   editBox_->setEvents(nullptr);
 }
 
-editDlg* editDlg::create(TessarinApp& app) {
+editDlg* editDlg::create(TessarinApp& app, const std::function<void(editDlg&)>& configure) {
   auto* window = new editDlg(app);
+  if (configure) configure(*window);
   window->Form_Load();
   app.addDocument(window);
   return window;
@@ -441,38 +446,82 @@ void editDlg::tmrDuovell_Timer() {
   };
   const QString action = row->text;
   const QString file = row->subItem(1);
-  if (app_.DVLanActive() && truthy(row->subItem(3))) {
+  const QString useLan = row->subItem(3), useTcp = row->subItem(4);
+  // Pending events may close the window or change its row (the sharing
+  // dialog): a tick that finds either goes no further.
+  QPointer<editDlg> self(this);
+  auto yield = [&] {
+    platform::ui().doEvents();
+    if (!self || unloaded_) return false;
+    const HiddenList::Item* now = listView1_.item(1);
+    return now && now->text == action && now->subItem(1) == file && now->subItem(3) == useLan &&
+           now->subItem(4) == useTcp;
+  };
+  if (app_.DVLanActive() && truthy(useLan)) {
     ++dvCurSecond_;
     if (dvCurSecond_ < dvNumSeconds_) return;
     dvCurSecond_ = 0;
     if (action == QLatin1String("0")) return;
-    platform::ui().doEvents();
+    if (!yield()) return;
     if (action == QLatin1String("1")) {
-      if (QFileInfo::exists(file)) {
-        const int s = editBox_->SelStart(), l = editBox_->SelLength();
-        editBox_->LoadFile(file, richtext::rtfRTF);
-        editBox_->setSelStart(s);
-        editBox_->setSelLength(l);
-      }
+      if (!QFileInfo::exists(file)) return;
+      loadSharedFile(file);
     } else {
-      editBox_->SaveFile(file, richtext::rtfRTF);
+      saveSharedFile(file);
     }
   }
-  row = listView1_.item(1);
-  if (!row) return;
-  if (app_.DVTcpActive() && truthy(row->subItem(4)) && row->text != QLatin1String("0")) {
-    platform::ui().doEvents();
-    if (row->text == QLatin1String("1")) LoadTCP(row->subItem(1));
-    else SaveTCP(row->subItem(1));
+  if (app_.DVTcpActive() && truthy(useTcp) && action != QLatin1String("0")) {
+    if (!yield()) return;
+    if (action == QLatin1String("1")) LoadTCP(file);
+    else SaveTCP(file);
   }
 }
 
-void editDlg::LoadTCP(const QString& file) {
-  if (sendPacket) sendPacket(QStringLiteral("req!"), file, QString());
+// What the file is now, to tell whether it changed since we last saw it.
+editDlg::SharedFileState editDlg::sharedFileState(const QString& file) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return {};
+  return {true, qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-void editDlg::SaveTCP(const QString& file) {
-  if (sendPacket) sendPacket(QStringLiteral("pos!"), file, editBox_->TextRTF());
+void editDlg::loadSharedFile(const QString& file) {
+  richtext::RichTextModel& model = editBox_->model();
+  const SharedFileState now = sharedFileState(file);
+  // Neither the file nor the document moved since the last load: loading
+  // again would give the same document.
+  if (now.exists && now == sharedLoaded_.file && file == sharedLoaded_.path &&
+      model.revision() == sharedLoaded_.revision)
+    return;
+  const int s = editBox_->SelStart(), l = editBox_->SelLength();
+  // The reader is bounded and leaves the document as it was when the file is
+  // not rich text.
+  if (!editBox_->LoadFile(file, richtext::rtfRTF)) return;
+  editBox_->setSelStart(s);
+  editBox_->setSelLength(l);
+  sharedLoaded_ = {file, now, model.revision()};
+}
+
+void editDlg::saveSharedFile(const QString& file) {
+  richtext::RichTextModel& model = editBox_->model();
+  // The document and the file as we left them: writing again changes
+  // nothing.
+  if (file == sharedSaved_.path && model.revision() == sharedSaved_.revision) {
+    const SharedFileState now = sharedFileState(file);
+    if (now.exists && now == sharedSaved_.file) return;
+  }
+  // Written to a temporary file and renamed over the shared one, so a reader
+  // on another computer never loads half a document.
+  if (!editBox_->SaveFile(file, richtext::rtfRTF)) return;
+  sharedSaved_ = {file, sharedFileState(file), model.revision()};
+}
+
+void editDlg::LoadTCP(const QString&) {
+  if (sendPacket) sendPacket(QStringLiteral("1"));
+}
+
+void editDlg::SaveTCP(const QString&) {
+  if (sendPacket) sendPacket(QStringLiteral("2"));
 }
 
 void editDlg::RefreshDocument(const QString& argument) {

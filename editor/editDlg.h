@@ -36,8 +36,9 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   ~editDlg() override;
 
   // Makes a window, loads it and hands it to the frame, which makes it the
-  // active child: what NewCodeDocument does.
-  static editDlg* create(TessarinApp& app);
+  // active child: what NewCodeDocument does.  `configure` runs between
+  // construction and the load, so that hooks the load calls are set.
+  static editDlg* create(TessarinApp& app, const std::function<void(editDlg&)>& configure = {});
 
   TessarinApp& app() { return app_; }
 
@@ -143,9 +144,10 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   std::function<void()> clearThanksSwitch;
   std::function<void()> rebuildTools;
   std::function<void(bool load)> rebuildMRUs;
-  // Hands a sharing packet (marker "req!" or "pos!", file name, data) to the
-  // frame's socket; nothing answers it.
-  std::function<void(const QString& marker, const QString& file, const QString& data)> sendPacket;
+  // The sharing tick's TCP/IP step, with the row's action ("1" load this
+  // window, "2" save it): the collaboration feature asks for or sends the
+  // document over its connection.
+  std::function<void(const QString& action)> sendPacket;
 
   // Whether Tools > Spell Checker and Tools > Syntax Checker are shown.
   bool spellCheckerShown = true;
@@ -206,6 +208,20 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   bool saveFromMenu(const QString& path);
   void writeMirror();
   TypingColors::Context typingContext();
+  // The sharing tick's load and save of the shared file.
+  struct SharedFileState {
+    bool exists = false;
+    qint64 device = 0, inode = 0, size = 0, modified = 0;
+    bool operator==(const SharedFileState&) const = default;
+  };
+  struct SharedFileSeen {
+    QString path;
+    SharedFileState file;
+    quint64 revision = 0;
+  };
+  static SharedFileState sharedFileState(const QString& file);
+  void loadSharedFile(const QString& file);
+  void saveSharedFile(const QString& file);
 
   class KeyPreview;
   TessarinApp& app_;
@@ -226,6 +242,7 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   bool boolDirty_ = false;
   int dvNumSeconds_ = 15;
   int dvCurSecond_ = 0;
+  SharedFileSeen sharedLoaded_, sharedSaved_;
   int quickAlign_ = 1;
   bool tagBarShown_ = true;
   bool loaded_ = false;

@@ -306,6 +306,24 @@ TEST(ServerFolderCleanup, OnlyPlainUserIdsDeleteAndOnlyTheirOwnNames) {
   }
 }
 
+TEST(ServerFolderCleanup, TheFolderSharedFilesStayWhateverTheUserId) {
+  const struct {
+    const char* userId;
+    int deleted;
+  } cases[] = {{"chat", 1}, {"current", 0}, {"users", 0}};
+  for (const auto& c : cases) {
+    FreshFolders folders;
+    const QString server = folders.work();
+    QDir().mkpath(server);
+    const char* names[] = {"chat.users", "current.chat", "users.dat", "chat.lock", "chat.usr"};
+    for (const char* name : names)
+      ASSERT_TRUE(platform::writeTextFile(server + QLatin1Char('/') + QLatin1String(name), QStringLiteral("x")));
+    EXPECT_EQ(CleanUpServerFolder(server, QString::fromLatin1(c.userId)), c.deleted) << c.userId;
+    for (const char* name : {"chat.users", "current.chat", "users.dat", "chat.lock"})
+      EXPECT_TRUE(QFile::exists(server + QLatin1Char('/') + QLatin1String(name))) << c.userId << " " << name;
+  }
+}
+
 TEST(FrameWindows, ADocumentsOwnMenuBarTakesTheFramesPlace) {
   FrameFixture f;
   f.load();

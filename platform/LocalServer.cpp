@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -113,7 +114,8 @@ void putValue(QByteArray& out, const QVariant& v, int depth) {
 // Reads the tagged form with every length checked against what is left.
 class Reader {
  public:
-  explicit Reader(const QByteArray& data) : p_(data.constData()), left_(data.size()) {}
+  explicit Reader(const QByteArray& data, int maxDepth = LocalMessage::kMaxDepth)
+      : p_(data.constData()), left_(data.size()), maxDepth_(maxDepth) {}
 
   bool atEnd() const { return left_ == 0; }
 
@@ -150,7 +152,7 @@ class Reader {
         return QVariant(bytes);
       }
       case kList: {
-        if (depth >= LocalMessage::kMaxDepth) return std::nullopt;
+        if (depth >= maxDepth_) return std::nullopt;
         quint32 count;
         if (!u32(count)) return std::nullopt;
         // Every item takes at least its tag byte, so a count larger than what
@@ -203,6 +205,7 @@ class Reader {
 
   const char* p_;
   qsizetype left_;
+  int maxDepth_;
 };
 
 // A whole payload that is one list, with nothing after it.
@@ -246,6 +249,20 @@ std::optional<LocalResponse> LocalMessage::decodeResponse(const QByteArray& payl
       (*list)[2].typeId() != QMetaType::QString)
     return std::nullopt;
   return LocalResponse{(*list)[0].toBool(), (*list)[1], (*list)[2].toString(), {}};
+}
+
+QByteArray LocalMessage::encodeValue(const QVariant& value) {
+  QByteArray out;
+  putValue(out, value, 0);
+  return out;
+}
+
+std::optional<QVariant> LocalMessage::decodeValue(const QByteArray& payload, int maxDepth) {
+  if (payload.size() > kMaxSize) return std::nullopt;
+  Reader reader(payload, std::min(maxDepth, int(kMaxDepth)));
+  auto v = reader.value(0);
+  if (!v || !reader.atEnd()) return std::nullopt;
+  return v;
 }
 
 QByteArray LocalMessage::frame(const QByteArray& payload) {

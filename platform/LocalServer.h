@@ -57,6 +57,12 @@ class LocalMessage {
   static QByteArray encodeResponse(const LocalResponse& response);
   static std::optional<LocalResponse> decodeResponse(const QByteArray& payload);
 
+  // One value in the tagged encoding, for other protocols that frame their
+  // messages the same way.  Decoding takes a payload that is exactly one value
+  // with lists nested no deeper than `maxDepth`.
+  static QByteArray encodeValue(const QVariant& value);
+  static std::optional<QVariant> decodeValue(const QByteArray& payload, int maxDepth = kMaxDepth);
+
   // The length prefix and the payload.
   static QByteArray frame(const QByteArray& payload);
 
