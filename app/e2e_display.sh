@@ -104,3 +104,30 @@ e2e_dismiss_tip_of_day() {
   [ "$mode" = off ] && xdotool key --delay 100 alt+s
   xdotool key --delay 100 Escape
 }
+
+# e2e_dismiss_startup_wizard PID [off] [SECONDS]
+# Closes the new-document dialog "Startup Wizard" that the frame's load shows
+# after the Tip of the Day when the program starts with an empty command line
+# (after the first-run set-up, always: the set-up switches "Show on start up"
+# on).  Call it after e2e_dismiss_tip_of_day.  With "off" it clears "Show on
+# start up" and presses OK with no wizard chosen, so that later starts show
+# none; else it cancels.  Fails the calling script when the dialog does not
+# show within SECONDS (default 30).  Needs xdotool.
+e2e_startup_wizard_window() {
+  e2e_startup="$(xdotool search --onlyvisible --name '^Startup Wizard$' 2>/dev/null | head -n1)"
+  [ -n "$e2e_startup" ]
+}
+e2e_startup_wizard_gone() { ! e2e_startup_wizard_window; }
+e2e_dismiss_startup_wizard() {
+  local mode="${2:-}"
+  e2e_wait_for "$1" "${3:-30}" "the Startup Wizard" e2e_startup_wizard_window
+  xdotool windowfocus --sync "$e2e_startup" 2>/dev/null || xdotool windowfocus "$e2e_startup"
+  sleep 0.3
+  # The wizard list has the focus; the box is two stops on.
+  if [ "$mode" = off ]; then
+    xdotool key --delay 150 Tab Tab space Return
+  else
+    xdotool key --delay 100 Escape
+  fi
+  e2e_wait_for "$1" 10 "the Startup Wizard to close" e2e_startup_wizard_gone
+}

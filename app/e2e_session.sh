@@ -64,6 +64,7 @@ start_by_call() {
   [ -n "$started" ] || fail "the first call started no program ($(tail -n 3 "$log"))"
   e2e_pass_first_run_setup "$started"
   e2e_dismiss_tip_of_day "$started" off
+  e2e_dismiss_startup_wizard "$started" off
   wait "$calling" || exit 1
   grep -q '^started$' "$log" || fail "the first call did not start the program"
   [ -n "$(ours)" ] || fail "no program runs after the first call"

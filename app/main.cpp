@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/DialogSeams.h"
 #include "app/DuovellSeams.h"
 #include "app/EditorSeams.h"
 #include "app/FilterSeams.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   ConnectFilters(app);
   ConnectWindows(app);
   ConnectScripting(app);
+  ConnectNewDocument(app);
   platform::WebEngineBrowser::install();
   ProjectSession project(app);
   ConnectProject(app, project);

@@ -25,6 +25,7 @@ start_tessarin() {
   frame="$(wait_window '^Marlowen Tessarin 97' 150)" || fail "no frame window appeared"
   e2e_dismiss_tip_of_day "$running"
   gone_window '^Tip of the Day$' || fail "the tip of the day would not close"
+  e2e_dismiss_startup_wizard "$running"
   sleep 1
 }
 

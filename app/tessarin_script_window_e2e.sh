@@ -86,6 +86,7 @@ start_tessarin() {
       focus "$tip"
       xdotool key Escape
       gone '^Tip of the Day$' || fail "the tip of the day did not close"
+      e2e_dismiss_startup_wizard "$running"
       break
     fi
     sleep 0.2

@@ -76,6 +76,7 @@ e2e_pass_first_run_setup "$running"
 
 # An empty command line: the tip of the day comes, Escape closes it.
 e2e_dismiss_tip_of_day "$running"
+e2e_dismiss_startup_wizard "$running"
 frame="$(window '^Marlowen Tessarin 97$')" || fail "no frame window appeared"
 sleep 1
 shot frame

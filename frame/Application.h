@@ -127,6 +127,8 @@ class Application : public TessarinApp {
   std::function<void(TessarinApp&)> showTipOfDay;
   // The start-up wizard choice of the frame's load (the Choose Wizard list).
   std::function<void(TessarinApp&)> runStartupWizard;
+  // The new-document dialog, modal (ShowStartupWizard's window).
+  std::function<void()> showNewDialog;
   // Opens a page in the visual page editor (an empty path asks for one).
   std::function<void(const QString& path)> openVisualDocument;
   // Shows the project window (a new project).

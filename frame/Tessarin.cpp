@@ -215,15 +215,7 @@ void Tessarin::applyStartWith() {
     DocumentWindow* doc = app_.NewCodeDocument();
     richtext::RichTextBox* box = doc ? doc->editBox() : nullptr;
     if (!box) return;
-    const QString crlf = QStringLiteral("\r\n");
-    box->setSelText(QStringLiteral("<HTML>") + crlf + crlf + QStringLiteral("<HEAD>") + crlf +
-                    QStringLiteral("<TITLE> Insert Your Title Here! </TITLE>") + crlf + QStringLiteral("</HEAD>") +
-                    crlf + QStringLiteral("<BODY>") + crlf + crlf);
-    const int caret = box->SelStart();
-    box->setSelText(QStringLiteral("Insert your body text here.") + crlf + crlf + QStringLiteral("</BODY>") + crlf +
-                    QStringLiteral("</HTML>"));
-    box->setSelStart(caret);
-    box->setSelLength(0);
+    InsertPageSkeleton(*box);
   } else if (startWith == QLatin1String("2")) {
     if (app_.runStartupWizard) app_.runStartupWizard(app_);
   } else if (startWith == QLatin1String("3")) {
