@@ -72,6 +72,13 @@ ItemList::ItemList(QWidget* parent) : QStackedWidget(parent) {
   }
   icons_->setMovement(QListView::Static);
   icons_->setResizeMode(QListView::Adjust);
+  // The row with the focus is the selected row, as in the desktop's own
+  // lists: a view that takes the focus makes its first row current without
+  // selecting it.
+  connect(icons_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    if (current.isValid() && !icons_->selectionModel()->isRowSelected(current.row(), {}))
+      icons_->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  });
   connect(model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
     if (filling_ || item->column() != 0) return;
     emit labelEdited(item->row() + 1, item->text());

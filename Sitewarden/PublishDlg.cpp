@@ -103,6 +103,7 @@ PublishDlg::PublishDlg(frmMain& window) : QDialog(&window), w_(window) {
   txtCommands = new QPlainTextEdit(special);
   txtCommands->setObjectName(QStringLiteral("txtCommands"));
   txtCommands->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtCommands->setFixedHeight(110);
   s->addWidget(txtCommands);
   o->addWidget(special);
   TabStrip1->addTab(options, QStringLiteral("Options"));
@@ -113,6 +114,7 @@ PublishDlg::PublishDlg(frmMain& window) : QDialog(&window), w_(window) {
   cmdPublish->setObjectName(QStringLiteral("cmdPublish"));
   connect(cmdPublish, &QPushButton::clicked, this, &PublishDlg::cmdPublish_Click);
   connect(cmdChooseFolder, &QPushButton::clicked, this, &PublishDlg::cmdChooseFolder_Click);
+  txtFolder->setFocus();
   setMinimumWidth(460);
 }
 
