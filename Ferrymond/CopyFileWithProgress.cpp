@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Ferrymond/Vars.h"
-#include "common/FileExists.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 
@@ -21,6 +20,14 @@ class Fd {
   ~Fd() { reset(); }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) {
+      reset();
+      fd_ = other.fd_;
+      other.fd_ = -1;
+    }
+    return *this;
+  }
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
   // Closes now; false when the close reports a failed write.
@@ -86,24 +93,28 @@ qint64 CopyFileWithProgress(const QString& source, const QString& destination, V
   const auto progress = [&](int percent) {
     if (hooks.progress) hooks.progress(percent);
   };
-  if (!FileExists(source)) {
+  const auto notFound = [] {
     platform::ui().msgBox(QStringLiteral("The source file was not found.  Continuing to publish project."));
-    return 0;
-  }
+    return qint64(0);
+  };
   const auto failed = [&]() -> qint64 {
     vars.Error = true;
     return 0;
   };
 
+  if (source.isEmpty()) return notFound();
   Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+  if (!in.ok()) return errno == ENOENT || errno == ENOTDIR ? notFound() : failed();
   struct stat src {};
-  if (!in.ok() || ::fstat(in.get(), &src) != 0) return failed();
+  if (::fstat(in.get(), &src) != 0) return failed();
+  if (!S_ISREG(src.st_mode)) return notFound();
   const qint64 total = src.st_size;
 
   const QByteArray dest = QFile::encodeName(destination);
   mode_t mode = (src.st_mode & 0777) & ~currentUmask();
   struct stat old {};
-  if (::stat(dest.constData(), &old) == 0) {
+  const bool exists = ::stat(dest.constData(), &old) == 0;
+  if (exists) {
     if (old.st_dev == src.st_dev && old.st_ino == src.st_ino) {
       progress(100);
       return total;
@@ -116,14 +127,23 @@ qint64 CopyFileWithProgress(const QString& source, const QString& destination, V
     if (S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
   }
 
-  QString folder = platform::folderPart(destination);
-  if (folder.isEmpty()) folder = destination.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QStringLiteral(".");
-  QByteArray temp = QFile::encodeName(platform::joinPath(folder, QStringLiteral(".ferrymond-XXXXXX")));
-  Fd out(::mkostemp(temp.data(), O_CLOEXEC));
+  // An old file is replaced only by a whole copy: the copy goes to a
+  // temporary file beside it first.  Where there is none, the copy is made
+  // in place (created only if still missing) and removed if it fails.
+  QByteArray target = dest;
+  Fd out;
+  if (exists) {
+    QString folder = platform::folderPart(destination);
+    if (folder.isEmpty()) folder = destination.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QStringLiteral(".");
+    target = QFile::encodeName(platform::joinPath(folder, QStringLiteral(".ferrymond-XXXXXX")));
+    out = Fd(::mkostemp(target.data(), O_CLOEXEC));
+  } else {
+    out = Fd(::open(dest.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+  }
   if (!out.ok()) return failed();
   const auto discard = [&]() -> qint64 {
     out.reset();
-    ::unlink(temp.constData());
+    ::unlink(target.constData());
     return failed();
   };
 
@@ -136,9 +156,9 @@ qint64 CopyFileWithProgress(const QString& source, const QString& destination, V
     written += block;
     progress(int(100 - (total - written) * 100 / total));
   }
-  if (::fchmod(out.get(), mode) != 0 || !out.reset()) return discard();
-  if (::rename(temp.constData(), dest.constData()) != 0) {
-    ::unlink(temp.constData());
+  if ((exists && ::fchmod(out.get(), mode) != 0) || !out.reset()) return discard();
+  if (exists && ::rename(target.constData(), dest.constData()) != 0) {
+    ::unlink(target.constData());
     return failed();
   }
   return total;

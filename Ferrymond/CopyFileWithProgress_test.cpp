@@ -127,6 +127,12 @@ TEST(CopyFileWithProgress, NeverDeletesTheSourceNorAnOldFileOnFailure) {
   EXPECT_TRUE(vars.Error);
   EXPECT_EQ(readFile(old), QByteArray("old contents"));
   EXPECT_EQ(entries(folders.root() + "/out"), QStringList{"big.bin"});
+  // Where there was no old file, a failed copy leaves none either.
+  block = 0;
+  vars.Error = false;
+  EXPECT_EQ(CopyFileWithProgress(source, folders.root() + "/out/new.bin", vars, hooks), 0);
+  EXPECT_TRUE(vars.Error);
+  EXPECT_EQ(entries(folders.root() + "/out"), QStringList{"big.bin"});
 
   // A destination folder that does not exist fails.
   vars.Error = false;

@@ -72,20 +72,31 @@ void FolderTransfer::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-bool FolderTransfer::pause() {
-  platform::ui().doEvents();
+bool FolderTransfer::pause(bool always) {
+  if (always || !sinceEvents_.isValid() || sinceEvents_.elapsed() >= eventIntervalMs) {
+    // What the window shows is brought up to date only when it can be seen.
+    if (!now_.isNull()) lblNow->setText(QStringLiteral("Now copying file ") + now_ + QStringLiteral("."));
+    ProgressBar1->setValue(filePercent_);
+    platform::ui().doEvents();
+    sinceEvents_.start();
+  }
   return cancelled_;
 }
 
 void FolderTransfer::copyItem(const QString& folder, const QString& name, const QString& source) {
-  lblNow->setText(QStringLiteral("Now copying file ") + name + QStringLiteral("."));
+  now_ = name;
   if (!IsPublishableName(name)) {
     platform::ui().msgBox(RefusedNameMessage(name));
     vars_.Error = true;
     return;
   }
   CopyHooks hooks = copyHooks;
-  hooks.progress = [this](int percent) { ProgressBar1->setValue(percent); };
+  // A progress bar repaints at once when its value changes: the file's
+  // progress reaches the bar when events run.
+  hooks.progress = [this](int percent) {
+    filePercent_ = percent;
+    if (copyHooks.progress) copyHooks.progress(percent);
+  };
   const QString destination = platform::joinPath(folder, name);
   if (CopyFileWithProgress(source, destination, vars_, hooks) == 0 && !FileExists(source)) vars_.Error = true;
 }
@@ -102,7 +113,7 @@ void FolderTransfer::Begin() {
                      QStringLiteral("."));
   lblNow->setText(QStringLiteral("Please wait..."));
   show();
-  if (pause()) return stop();
+  if (pause(true)) return stop();
 
   const PublishSource project = PublishSource::read(pubFile_);
   if (vars_.createOn()) QDir().mkdir(pubFolder_);
@@ -131,7 +142,7 @@ void FolderTransfer::Begin() {
     ProgressBar2->setValue(std::min(100, ProgressBar2->value() + step));
   }
 
-  if (pause()) return stop();
+  if (pause(true)) return stop();
   platform::ui().msgBox(QStringLiteral("Publishing to the folder is completed."), platform::vbInformation,
                         QStringLiteral("Publish"));
   if (vars_.Error)

@@ -4,9 +4,12 @@
 // by folders, and copies every item of the project into the target folder.
 // Events run only between steps (after each folder's creation and each
 // item), which is where Cancel and the close box are heard; either asks
-// first, and a confirmed cancel stops before the next file.
+// first, and a confirmed cancel stops before the next file.  Between two
+// runs of events at least `eventIntervalMs` pass: a site of many small files
+// would otherwise spend its time repainting the window once per file.
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -38,6 +41,7 @@ class FolderTransfer : public QWidget {
   // Seams for tests: the clock of "info.txt" and the block writer.
   std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
   CopyHooks copyHooks;
+  int eventIntervalMs = 40;
 
   QLabel* lblPubMsg = nullptr;
   QLabel* lblNow = nullptr;
@@ -50,8 +54,9 @@ class FolderTransfer : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Lets events run; true when the transfer was cancelled meanwhile.
-  bool pause();
+  // Lets events run (unless they ran a moment ago and `always` is false);
+  // true when the transfer was cancelled meanwhile.
+  bool pause(bool always = false);
   void copyItem(const QString& folder, const QString& name, const QString& source);
 
   Vars& vars_;
@@ -60,4 +65,7 @@ class FolderTransfer : public QWidget {
   bool running_ = false;
   bool cancelled_ = false;
   bool asking_ = false;
+  QElapsedTimer sinceEvents_;
+  int filePercent_ = 0;
+  QString now_;  // the file being copied
 };

@@ -104,6 +104,7 @@ TEST(FolderTransfer, StepsTheProjectBarPerFolder) {
     FolderTransfer* window = nullptr;
     int bar = -1;
     p.transMan.beforeFolderTransfer = [&](FolderTransfer& w) { window = &w; };
+    // The last run of events comes before the closing boxes.
     p.ui.onDoEvents = [&] { bar = window ? window->ProgressBar2->value() : -1; };
     p.ui.expectMsgBox(kCompleted);
     p.publish();
@@ -240,7 +241,10 @@ TEST(FolderTransfer, CancelAndTheCloseBoxAskThenStopBeforeTheNextFile) {
     Publication p;
     p.project_({{"", {{"1.htm", p.source("1.htm")}, {"2.htm", p.source("2.htm")}, {"3.htm", p.source("3.htm")}}}});
     FolderTransfer* window = nullptr;
-    p.transMan.beforeFolderTransfer = [&](FolderTransfer& w) { window = &w; };
+    p.transMan.beforeFolderTransfer = [&](FolderTransfer& w) {
+      window = &w;
+      w.eventIntervalMs = 0;
+    };
     bool pressed = false;
     p.ui.onDoEvents = [&] {
       if (!window || pressed || !QFile::exists(p.target + "/1.htm")) return;

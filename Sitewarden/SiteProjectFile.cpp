@@ -1,6 +1,7 @@
 #include "Sitewarden/SiteProjectFile.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include "Sitewarden/ShortDate.h"
 #include "common/ProjectCount.h"
@@ -63,6 +64,13 @@ ProjectLoad LoadProjectIndex(const platform::ProfileFile& file) {
   if (!numFolders) return stop(QStringLiteral("NumFolders is no number"));
 
   const QString today = ShortDateText(QDate::currentDate());
+  // A project's dates repeat: each text is read once.
+  QHash<QString, std::optional<QDate>> dates;
+  const auto date = [&dates](const QString& text) {
+    auto it = dates.find(text);
+    if (it == dates.end()) it = dates.insert(text, ParseDateText(text));
+    return *it;
+  };
   int items = 0;
   for (int i = 1; i <= *numFolders; ++i) {
     const QString section = QStringLiteral("Folder%1").arg(i);
@@ -75,9 +83,9 @@ ProjectLoad LoadProjectIndex(const platform::ProfileFile& file) {
     for (int j = 1; j <= *numItems; ++j) {
       if (++items > kMaxProjectItems) return stop(QStringLiteral("more than %1 items").arg(kMaxProjectItems));
       const QString n = QString::number(j);
-      const auto created = ParseDateText(value(section, QStringLiteral("Created") + n, today));
+      const auto created = date(value(section, QStringLiteral("Created") + n, today));
       if (!created) return stop(QStringLiteral("[%1] Created%2 is no date").arg(section, n));
-      const auto modified = ParseDateText(value(section, QStringLiteral("Modified") + n, today));
+      const auto modified = date(value(section, QStringLiteral("Modified") + n, today));
       if (!modified) return stop(QStringLiteral("[%1] Modified%2 is no date").arg(section, n));
       folder.AddItemEx(value(section, QStringLiteral("Name") + n, QStringLiteral("Untitled Item")),
                        value(section, QStringLiteral("File") + n, {}),
@@ -91,6 +99,12 @@ ProjectLoad LoadProjectIndex(const platform::ProfileFile& file) {
 
 QString ProjectFileText(const SiteProject& project) {
   Writer w;
+  QHash<QDate, QString> dates;
+  const auto date = [&dates](const QDate& d) {
+    auto it = dates.find(d);
+    if (it == dates.end()) it = dates.insert(d, ShortDateText(d));
+    return *it;
+  };
   const ProjectHeader& h = project.Project;
   w.line(QStringLiteral("[Project]"));
   w.pair(QStringLiteral("Name"), h.Name);
@@ -114,8 +128,8 @@ QString ProjectFileText(const SiteProject& project) {
       w.pair(QStringLiteral("Name") + n, item.Description);
       w.pair(QStringLiteral("File") + n, item.Filename);
       w.pair(QStringLiteral("Type") + n, item.ItemType);
-      w.pair(QStringLiteral("Created") + n, ShortDateText(item.Created));
-      w.pair(QStringLiteral("Modified") + n, ShortDateText(item.Modified));
+      w.pair(QStringLiteral("Created") + n, date(item.Created));
+      w.pair(QStringLiteral("Modified") + n, date(item.Modified));
       w.pair(QStringLiteral("Version") + n, item.Version);
       w.pair(QStringLiteral("Comments") + n, item.Comments);
     }
