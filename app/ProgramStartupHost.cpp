@@ -4,6 +4,9 @@
 
 #include "common/PublicTessarinMembers.h"
 #include "frame/Application.h"
+#include "frame/EasterEgg.h"
+#include "frame/Pnp.h"
+#include "frame/SetupDlg.h"
 #include "frame/SingleInstance.h"
 #include "frame/Tessarin.h"
 #include "platform/ServerActivation.h"
@@ -35,15 +38,15 @@ void ProgramStartupHost::bringFrameToFront() {
   frame.activateWindow();
 }
 
-// The component installer arrives with the first-run set-up; until then
-// there are no packages to install.
-void ProgramStartupHost::showComponentInstaller() {}
+void ProgramStartupHost::showComponentInstaller() { ShowComponentInstaller(app_.state()); }
 
-// Without a first-run set-up every user counts as set up and starts with the
-// defaults the settings readers give.
-bool ProgramStartupHost::isSetUp() { return true; }
+bool ProgramStartupHost::isSetUp() { return IsSetUp(); }
 
-void ProgramStartupHost::showFirstRunSetup() {}
+// The set-up shows the frame itself when it ends; start-up's own showing of
+// it afterwards then only brings it forward.
+void ProgramStartupHost::showFirstRunSetup() { ShowFirstRunSetup([this] { showFrame(); }); }
+
+void ProgramStartupHost::showCredits() { ShowCreditsScreen(); }
 
 void ProgramStartupHost::showFrame() {
   if (frameLoaded_) {

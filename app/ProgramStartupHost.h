@@ -24,6 +24,7 @@ class ProgramStartupHost : public StartupHost {
   bool isSetUp() override;
   void showFirstRunSetup() override;
   void showFrame() override;
+  void showCredits() override;
 
   QString helpFile() const { return helpFile_; }
   // Brings the running frame to the front (what a second start asks for).

@@ -220,7 +220,7 @@ TEST_F(Automation, PathsAndFiles) {
   }
 
   // A missing file opens nothing; "g" opens by the extension, "G" hands the
-  // visual editor's open command no file.
+  // file to the visual editor's open command.
   EXPECT_TRUE(facade.OpenDocument(page + QStringLiteral(".not")).ok);
   EXPECT_TRUE(app.documents().isEmpty());
   EXPECT_TRUE(facade.OpenDocumentEx(page, QStringLiteral("g")).ok);
@@ -228,7 +228,7 @@ TEST_F(Automation, PathsAndFiles) {
   EXPECT_EQ(app.activeDocument()->Caption(), page);
   EXPECT_TRUE(facade.OpenDocumentEx(page, QStringLiteral("G")).ok);
   EXPECT_TRUE(facade.OpenDocumentEx(page + QStringLiteral(".not"), QStringLiteral("G")).ok);
-  EXPECT_EQ(visualOpens, QStringList{QString()});
+  EXPECT_EQ(visualOpens, QStringList{page});
   EXPECT_EQ(app.documents().size(), 1);
 
   // No visual editor here: no window, no PID.

@@ -4,11 +4,17 @@
 #include <QApplication>
 
 #include "app/EditorSeams.h"
+#include "app/FilterSeams.h"
 #include "app/ProgramStartupHost.h"
+#include "app/ScriptingSeams.h"
+#include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
+#include "platform/webengine/WebEngineBrowser.h"
 
 int main(int argc, char** argv) {
+  // The browser control's engine shares its GL contexts with the program's.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarin 97"));
   QApplication::setOrganizationName(QStringLiteral("Marlowen Software"));
@@ -16,6 +22,10 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
   Application app(commandLine);
   ConnectEditor(app);
+  ConnectFilters(app);
+  ConnectWindows(app);
+  ConnectScripting(app);
+  platform::WebEngineBrowser::install();
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);

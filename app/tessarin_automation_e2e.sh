@@ -12,7 +12,7 @@ set -uo pipefail
 program="$1" call="$2" screenshot="$3" data="$4" artifacts="$5"
 
 . "$(dirname "$0")/e2e_display.sh"
-e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
+e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
 
 mkdir -p "$artifacts"
 root="$(mktemp -d)"
@@ -54,8 +54,8 @@ member() {
   echo "$1 ${2:-} -> $out" >>"$log"
 }
 
-# The program folder from the shipped data, a start-up script that binds the
-# open event, and no tip of the day.
+# The program folder from the shipped data and a start-up script that binds
+# the open event.
 prog="$XDG_DATA_HOME/Tessarin 97"
 mkdir -p "$prog"
 cp -r "$data/." "$prog/"
@@ -72,15 +72,27 @@ mov cx 777
 QS
 printf '%s\r\n' "$prog/bind.qs" >"$prog/autoexec.qs"
 store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Marlowen Software\\Tessarin 97\\CurrentVersion\\General]\r\n"ShowTips"="0"\r\n' >"$store"
 
 page="$root/site/page.htm"
 printf '<P>Hello</P>\r\n' >"$page"
 new="$root/site/new.htm"
 
 # Starting the program and waiting for its frame is the first call itself.
+# A fresh user's first start runs the set-up and then shows the tip of the
+# day, which the user switches off and closes while the call waits.
 start_by_call() {
-  member "$@"
+  member "$@" &
+  local calling=$! started=""
+  for _ in $(seq 1 300); do
+    started="$(ours | head -n1)"
+    [ -n "$started" ] && break
+    kill -0 "$calling" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$started" ] || fail "the first call started no program ($(tail -n 3 "$log"))"
+  e2e_pass_first_run_setup "$started"
+  e2e_dismiss_tip_of_day "$started" off
+  wait "$calling" || exit 1
   grep -q '^started$' "$log" || fail "the first call did not start the program"
   [ -n "$(ours)" ] || fail "no program runs after the first call"
 }
@@ -133,25 +145,10 @@ sleep 0.3
 [ -S "$XDG_RUNTIME_DIR/tessarin97/tessarin.sock" ] || fail "the socket was not left behind"
 
 # The registered program starts again over the stale socket; closing the
-# frame as the user would shows the server-folder notice, which the user
-# answers, and only then does the call come back.
+# frame as the user would brings the call back once the frame has gone.  (A
+# set-up user's server folder is blank, so no server-folder notice shows.)
 : >"$log"
-"$call" --deadline 120 DieNicely >"$root/nicely.out" 2>>"$log" &
-caller=$!
-notice=""
-for _ in $(seq 1 300); do
-  notice="$(xdotool search --onlyvisible --name '^Tessarin 97$' 2>/dev/null | head -n1)"
-  [ -n "$notice" ] && break
-  kill -0 "$caller" 2>/dev/null || break
-  sleep 0.2
-done
-[ -n "$notice" ] || fail "no notice showed while the frame closed ($(cat "$log"))"
-"$screenshot" "$artifacts/tessarin-automation-notice.png" >/dev/null 2>&1 || true
-kill -0 "$caller" 2>/dev/null || fail "DieNicely came back before the notice was answered"
-xdotool windowfocus --sync "$notice" 2>/dev/null || xdotool windowfocus "$notice"
-xdotool key --window "$notice" Return
-for _ in $(seq 1 100); do kill -0 "$caller" 2>/dev/null || break; sleep 0.1; done
-wait "$caller" || fail "DieNicely failed: $(cat "$log")"
+"$call" --deadline 120 DieNicely >"$root/nicely.out" 2>>"$log" || fail "DieNicely failed: $(cat "$log")"
 grep -q '^started$' "$log" || fail "the last call did not start the program"
 grep -qF "$program" "$XDG_CONFIG_HOME/Tessarin 97/HKEY_CLASSES_ROOT.reg" || fail "the program is not registered"
 for _ in $(seq 1 50); do [ -z "$(ours)" ] && break; sleep 0.1; done

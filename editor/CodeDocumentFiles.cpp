@@ -75,7 +75,7 @@ void OpenDocumentFile(TessarinApp& app, const QString& path) {
   const QString last3 = path.right(3).toUpper();
   const QString last2 = path.right(2).toUpper();
   if (last3 == QLatin1String("HTP")) {
-    app.RunTemplate(path);
+    if (!app.RunTemplate(path)) platform::ui().msgBox(kOpenFailed);
     return;
   }
   // Opening a path that is not there creates nothing.

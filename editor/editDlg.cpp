@@ -248,6 +248,7 @@ void editDlg::Form_Load() {
 }
 
 void editDlg::Form_Activate() {
+  app_.RestorePreview();
   showFrameBars(true);
   FireScriptEvent(app_.script(), QStringLiteral("CE_ACTIVATE"));
   DoResize();

@@ -9,12 +9,14 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "frame/Startup.h"
 #include "frame/shared/AppState.h"
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/TessarinApp.h"
 #include "script/ScriptContext.h"
+#include "script/ScriptWindowHolder.h"
 
 class Application;
 class Tessarin;
@@ -27,10 +29,15 @@ class ApplicationScriptHost : public ScriptHost {
   ~ApplicationScriptHost() override;
   ScriptTextBox* activeEditBox() override;
   std::optional<ScriptFlow> runCommand(ScriptCommand& command) override;
+  // The one script window, `Execution`.
+  void showScriptWindow() override;
+  ScriptWindow* scriptWindow(ScriptContext& context) override { return window_.window(context); }
+  ScriptWindow* existingScriptWindow() override { return window_.existing(); }
 
  private:
   Application& app_;
   std::unique_ptr<ScriptTextBox> box_;
+  ScriptWindowHolder window_;
 };
 
 class Application : public TessarinApp {
@@ -59,6 +66,7 @@ class Application : public TessarinApp {
   void showProgressWindow() override;
   void hideProgressWindow() override;
   void UpdateMRUs(const QString& path) override;
+  bool RunTemplate(const QString& path) override { return runTemplate ? runTemplate(path) : true; }
 
   // The visual page editor and the flowchart window: shown, no event.
   DocumentWindow* NewGraphicalDocument() override;
@@ -112,8 +120,8 @@ class Application : public TessarinApp {
   std::function<void()> selectAllText;
   // Saves the project window's project to a path; true on success.
   std::function<bool(const QString& path)> saveProject;
-  // Runs a document template.
-  std::function<void(const QString& path)> runTemplate;
+  // Runs a document template; false when it ended in the middle of a command.
+  std::function<bool(const QString& path)> runTemplate;
   // The tip of the day, modal.
   std::function<void(TessarinApp&)> showTipOfDay;
   // The start-up wizard choice of the frame's load (the Choose Wizard list).
@@ -126,6 +134,10 @@ class Application : public TessarinApp {
   std::function<void(bool restore)> previewWindowState;
   // Replaces the immediate end of the program (tests).
   std::function<void()> endProgramNow;
+  // The Script Wizard, modal over `owner`: the script it wrote, or nothing
+  // when it was cancelled.  The user button dialog's Script Wizard button
+  // stays disabled while this is unset.
+  std::function<std::optional<QString>(QWidget* owner)> runScriptWizard;
 
   // Commands of the frame's menus and toolbars that belong to other windows
   // (the Macros dialog, the browser, the collaboration windows, Options...),

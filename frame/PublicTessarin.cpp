@@ -174,10 +174,9 @@ MemberResult PublicTessarin::OpenDocument(const QString& Filename) {
 
 MemberResult PublicTessarin::OpenDocumentEx(const QString& Filename, const QString& Doctype) {
   if (!CheckFileExists(app_.state(), Filename)) return done();
-  // The visual page editor asks for its own file; the path only decides
-  // whether anything happens.
+  // The visual page editor opens the file it was given, without asking.
   if (Doctype == QLatin1String("G")) {
-    if (app_.openVisualDocument) app_.openVisualDocument(QString());
+    if (app_.openVisualDocument) app_.openVisualDocument(Filename);
     return done();
   }
   return OpenDocument(Filename);

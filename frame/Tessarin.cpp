@@ -235,15 +235,7 @@ void Tessarin::applyStartWith() {
   }
 }
 
-void Tessarin::runStartupScripts() {
-  const QString list = platform::joinPath(platform::programFolder(), QStringLiteral("autoexec.qs"));
-  if (!QFile::exists(list)) return;
-  const auto content = platform::readTextFile(list);
-  if (!content) return;
-  // Each run clears the variables itself.
-  for (const QString& script : platform::splitLines(content->text))
-    if (!script.trimmed().isEmpty()) RunScriptFile(app_.script(), script);
-}
+void Tessarin::runStartupScripts() { RunStartupScripts(app_.script()); }
 
 // --- Shutdown ----------------------------------------------------------------
 

@@ -162,7 +162,10 @@ TEST(FrameLoad, StartWithChoices) {
     FrameFixture f;
     store(QStringLiteral("Startup"), QStringLiteral("StartWith"), QStringLiteral("3"));
     QStringList templates;
-    f.app->runTemplate = [&](const QString& path) { templates << path; };
+    f.app->runTemplate = [&](const QString& path) {
+      templates << path;
+      return true;
+    };
     f.ui.expectMsgBox(QStringLiteral("No startup template selected."));
     f.load();
     EXPECT_EQ(f.ui.pending(), 0);

@@ -8,9 +8,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -223,9 +225,32 @@ std::optional<FontChoice> QtUi::showFont(const FontChoice& initial) {
   font.setStrikeOut(initial.strikethru);
   QFontDialog dialog(font, dialogParent());
   dialog.setObjectName(QStringLiteral("FontDialog"));
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  // The effects offer a colour, as the font dialog the suite was made for did.
+  int colour = initial.color;
+  auto* pick = new QPushButton(QStringLiteral("&Color..."), &dialog);
+  pick->setObjectName(QStringLiteral("cmdColor"));
+  auto showColour = [pick, &colour] {
+    pick->setStyleSheet(QStringLiteral("QPushButton { border-left: 12px solid %1; }").arg(fromColorNumber(colour).name()));
+  };
+  showColour();
+  QObject::connect(pick, &QPushButton::clicked, &dialog, [&dialog, &colour, showColour] {
+    const QColor c = QColorDialog::getColor(fromColorNumber(colour), &dialog);
+    if (!c.isValid()) return;
+    colour = toColorNumber(c);
+    showColour();
+  });
+  QGroupBox* effects = nullptr;
+  for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+    if (box->title().contains(QLatin1String("Effects"), Qt::CaseInsensitive)) effects = box;
+  if (effects && effects->layout())
+    effects->layout()->addWidget(pick);
+  else if (dialog.layout())
+    dialog.layout()->addWidget(pick);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QFont chosen = dialog.selectedFont();
-  FontChoice result = initial;  // the colour has no place in this dialog and stays as it was
+  FontChoice result = initial;
+  result.color = colour;
   result.name = chosen.family();
   result.size = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : initial.size;
   result.bold = chosen.bold();

@@ -321,6 +321,23 @@ TEST(QtUiCommonDialogs, ColourAndFont) {
   EXPECT_EQ(font->color, 255);
   ModalDriver::whenModal([](QWidget& w) { static_cast<QDialog&>(w).reject(); });
   EXPECT_FALSE(ui.showFont(given).has_value());
+
+  // The effects offer a colour.
+  ModalDriver::whenModal([](QWidget& w) {
+    auto* pick = w.findChild<QPushButton*>(QStringLiteral("cmdColor"));
+    ASSERT_NE(pick, nullptr);
+    ModalDriver::whenModal([](QWidget& c) {
+      auto* d = qobject_cast<QColorDialog*>(&c);
+      ASSERT_NE(d, nullptr);
+      d->setCurrentColor(QColor(0x10, 0x20, 0x30));
+      d->accept();
+    });
+    pick->click();
+    static_cast<QDialog&>(w).accept();
+  });
+  font = ui.showFont(given);
+  ASSERT_TRUE(font.has_value());
+  EXPECT_EQ(font->color, 0x302010);
 }
 
 TEST(QtUiCommonDialogs, PrinterDialogFollowsTheClassicFlags) {

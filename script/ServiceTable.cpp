@@ -8,7 +8,9 @@
 #include "script/GeneralCommands.h"
 #include "script/ScriptContext.h"
 #include "script/ScriptFiles.h"
+#include "script/ScriptHost.h"
 #include "script/ScriptNumbers.h"
+#include "script/ScriptUnits.h"
 #include "script/VariableFile.h"
 
 namespace ServiceTable {
@@ -22,6 +24,38 @@ QString reg(ScriptContext& c, const char* name) { return c.variables.GetVariable
 void result(ScriptContext& c, const QString& value) { c.variables.SetVariable(QStringLiteral("bx"), value); }
 
 void nothing(ScriptContext&) {}
+
+// The script window services show the window first, then set one property
+// from bx; a bx that does not convert leaves the property as it was.
+ScriptWindow* shownWindow(ScriptContext& c) {
+  ScriptWindow* w = c.host.scriptWindow(c);
+  if (w) w->showWindow();
+  return w;
+}
+
+void showWindow(ScriptContext& c) { shownWindow(c); }
+
+void printLine(ScriptContext& c) {
+  if (ScriptWindow* w = shownWindow(c)) w->print(reg(c, "bx"));
+}
+
+void backColor(ScriptContext& c) {
+  ScriptWindow* w = shownWindow(c);
+  const ScriptNumbers::Whole color = ScriptNumbers::toWhole(reg(c, "bx"));
+  if (w && color.ok() && color.value >= 0 && color.value <= 0xFFFFFF) w->setBackColor(int(color.value));
+}
+
+void caption(ScriptContext& c) {
+  if (ScriptWindow* w = shownWindow(c)) w->setCaption(reg(c, "bx"));
+}
+
+// The window's own geometry is in twips, whatever unit its drawing uses.
+template <void (ScriptWindow::*Set)(double), bool Vertical>
+void geometry(ScriptContext& c) {
+  ScriptWindow* w = shownWindow(c);
+  const ScriptNumbers::Single twips = ScriptNumbers::toSingle(reg(c, "bx"));
+  if (w && twips.ok() && ScriptUnits::fitsScreen(twips.value, Vertical)) (w->*Set)(twips.value);
+}
 
 void inputBox(ScriptContext& c) {
   result(c, platform::ui().inputBox(reg(c, "eax"), reg(c, "ebx"), reg(c, "ecx")));
@@ -80,7 +114,15 @@ void signature(ScriptContext& c) {
 
 const QHash<QString, Service>& services() {
   static const QHash<QString, Service> table{
+      {QStringLiteral("50"), showWindow},
+      {QStringLiteral("51"), printLine},
+      {QStringLiteral("52"), backColor},
+      {QStringLiteral("53"), caption},
+      {QStringLiteral("54"), geometry<&ScriptWindow::setWindowHeight, true>},
       {QStringLiteral("55"), nothing},
+      {QStringLiteral("56"), geometry<&ScriptWindow::setWindowLeft, false>},
+      {QStringLiteral("57"), geometry<&ScriptWindow::setWindowTop, true>},
+      {QStringLiteral("58"), geometry<&ScriptWindow::setWindowWidth, false>},
       {QStringLiteral("69"), inputBox},
       {QStringLiteral("70"), messageBox},
       {QStringLiteral("301"), createVariable},
