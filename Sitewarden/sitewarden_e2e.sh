@@ -88,12 +88,6 @@ file_dialog() {
   keys Return
 }
 
-# The main program's settings of a fresh user who has seen the tips.
-store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
-mkdir -p "$XDG_CONFIG_HOME/Tessarin 97"
-chmod 700 "$XDG_CONFIG_HOME/Tessarin 97"
-printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Marlowen Software\\Tessarin 97\\CurrentVersion\\General]\r\n"ShowTips"="0"\r\n' >"$store"
-
 printf '<HTML><BODY>Home</BODY></HTML>\r\n' >"$root/site/index.htm"
 printf '<HTML><BODY>About us</BODY></HTML>\r\n' >"$root/site/about.htm"
 
@@ -178,10 +172,19 @@ grep -qxF "File1=$root/site/index.htm"$'\r' "$tnp" || fail "site.tnp lacks File1
 grep -q $'^Name2=about.htm\r$' "$tnp" || fail "site.tnp lacks the second item"
 
 # Edit Item on the first row opens the page in the main program, which the
-# call starts.  Waiting for its frame is this one place (a first-run set-up
-# would be answered here).
+# call starts.  Starting it and waiting for its frame is this one place: a
+# fresh user's first start passes the set-up, then the Tip of the Day shows,
+# which the user switches off and closes, while Edit Item waits.
 wait_for_tessarin_frame() {
-  local frame=""
+  local pid="" frame=""
+  for _ in $(seq 1 300); do
+    pid="$(ours tessarin | head -n1)"
+    [ -n "$pid" ] && break
+    sleep 0.1
+  done
+  [ -n "$pid" ] || fail "Edit Item started no main program"
+  e2e_pass_first_run_setup "$pid" >&2
+  e2e_dismiss_tip_of_day "$pid" off >&2
   for _ in $(seq 1 300); do
     frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
     [ -n "$frame" ] && break
