@@ -1,11 +1,8 @@
 #include "Ferrymond/FolderTransfer.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "Ferrymond/PublishNames.h"
 #include "Ferrymond/PublishSource.h"
@@ -16,60 +13,13 @@
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 
-FolderTransfer::FolderTransfer(Vars& vars, QWidget* parent) : QWidget(parent, Qt::Dialog), vars_(vars) {
-  setObjectName(QStringLiteral("FolderTransfer"));
-  setWindowTitle(QStringLiteral("Publish"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  auto* layout = new QVBoxLayout(this);
-  lblPubMsg = new QLabel(this);
-  lblPubMsg->setObjectName(QStringLiteral("lblPubMsg"));
-  lblPubMsg->setWordWrap(true);
-  lblPubMsg->setMinimumHeight(2 * fontMetrics().height());
+FolderTransfer::FolderTransfer(Vars& vars, QWidget* parent)
+    : TransferWindow(QStringLiteral("FolderTransfer"), parent), vars_(vars) {
   lblNow = new QLabel(this);
   lblNow->setObjectName(QStringLiteral("lblNow"));
   lblNow->setAlignment(Qt::AlignCenter);
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  Label1 = new QLabel(QStringLiteral("Percent of project published."), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setAlignment(Qt::AlignCenter);
-  ProgressBar2 = new QProgressBar(this);
-  ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setShortcut(Qt::Key_Escape);
-  for (QProgressBar* bar : {ProgressBar1, ProgressBar2}) {
-    bar->setRange(0, 100);
-    bar->setValue(0);
-  }
-  layout->addWidget(lblPubMsg);
-  layout->addWidget(lblNow);
-  layout->addWidget(ProgressBar1);
-  layout->addWidget(Label1);
-  layout->addWidget(ProgressBar2);
-  layout->addWidget(cmdCancel, 0, Qt::AlignCenter);
-  setFixedWidth(420);
-  connect(cmdCancel, &QPushButton::clicked, this, &FolderTransfer::cmdCancel_Click);
-}
-
-void FolderTransfer::cmdCancel_Click() {
-  if (!running_ || cancelled_ || asking_) return;
-  asking_ = true;
-  const int answer = platform::ui().msgBox(QStringLiteral("Are you sure you want to cancel publishing this project?"),
-                                           platform::vbYesNo, QStringLiteral("Cancel"));
-  asking_ = false;
-  if (answer == platform::vbYes) cancelled_ = true;
-}
-
-void FolderTransfer::closeEvent(QCloseEvent* event) {
-  // While a transfer runs the close box is a Cancel: the window goes only
-  // when the transfer has stopped.
-  if (running_) {
-    event->ignore();
-    cmdCancel_Click();
-    return;
-  }
-  QWidget::closeEvent(event);
+  ProgressBar1 = newBar(this, QStringLiteral("ProgressBar1"));
+  addRows({lblNow, ProgressBar1});
 }
 
 bool FolderTransfer::pause(bool always) {
@@ -80,7 +30,7 @@ bool FolderTransfer::pause(bool always) {
     platform::ui().doEvents();
     sinceEvents_.start();
   }
-  return cancelled_;
+  return cancelled();
 }
 
 void FolderTransfer::copyItem(const QString& folder, const QString& name, const QString& source) {
@@ -102,17 +52,10 @@ void FolderTransfer::copyItem(const QString& folder, const QString& name, const 
 }
 
 void FolderTransfer::Begin() {
-  running_ = true;
-  cancelled_ = false;
   vars_.Error = false;
-  const auto stop = [this] {
-    running_ = false;
-    close();
-  };
-  lblPubMsg->setText(QStringLiteral("Now publishing ") + pubFile_ + QStringLiteral(" to folder ") + pubFolder_ +
-                     QStringLiteral("."));
+  const auto stop = [this] { stopped(); };
   lblNow->setText(QStringLiteral("Please wait..."));
-  show();
+  started(pubFolder_);
   if (pause(true)) return stop();
 
   const PublishSource project = PublishSource::read(pubFile_);
@@ -139,7 +82,7 @@ void FolderTransfer::Begin() {
         if (pause()) return stop();
       }
     }
-    ProgressBar2->setValue(std::min(100, ProgressBar2->value() + step));
+    folderDone(step);
   }
 
   if (pause(true)) return stop();

@@ -1,11 +1,6 @@
 #include "Ferrymond/NetTransfer.h"
 
-#include <QCloseEvent>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 #include <chrono>
 #include <future>
 
@@ -21,55 +16,14 @@
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 
-NetTransfer::NetTransfer(Vars& vars, QWidget* parent) : QWidget(parent, Qt::Dialog), vars_(vars) {
-  setObjectName(QStringLiteral("NetTransfer"));
-  setWindowTitle(QStringLiteral("Publish"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  auto* layout = new QVBoxLayout(this);
-  lblPubMsg = new QLabel(this);
-  lblPubMsg->setObjectName(QStringLiteral("lblPubMsg"));
-  lblPubMsg->setWordWrap(true);
-  Label1 = new QLabel(QStringLiteral("Percent of project published."), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setAlignment(Qt::AlignCenter);
-  ProgressBar2 = new QProgressBar(this);
-  ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-  ProgressBar2->setRange(0, 100);
-  ProgressBar2->setValue(0);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setShortcut(Qt::Key_Escape);
-  layout->addWidget(lblPubMsg);
-  layout->addWidget(Label1);
-  layout->addWidget(ProgressBar2);
-  layout->addWidget(cmdCancel, 0, Qt::AlignCenter);
-  setFixedWidth(420);
-  connect(cmdCancel, &QPushButton::clicked, this, &NetTransfer::cmdCancel_Click);
-}
+NetTransfer::NetTransfer(Vars& vars, QWidget* parent)
+    : TransferWindow(QStringLiteral("NetTransfer"), parent), vars_(vars) {}
 
 NetTransfer::~NetTransfer() = default;
 
-void NetTransfer::cmdCancel_Click() {
-  if (!running_ || cancelled_ || asking_) return;
-  asking_ = true;
-  const int answer = platform::ui().msgBox(QStringLiteral("Are you sure you want to cancel publishing this project?"),
-                                           platform::vbYesNo, QStringLiteral("Cancel"));
-  asking_ = false;
-  if (answer == platform::vbYes) cancelled_ = true;
-}
-
-void NetTransfer::closeEvent(QCloseEvent* event) {
-  if (running_) {
-    event->ignore();
-    cmdCancel_Click();
-    return;
-  }
-  QWidget::closeEvent(event);
-}
-
 bool NetTransfer::pause() {
   platform::ui().doEvents();
-  return cancelled_;
+  return cancelled();
 }
 
 template <class F>
@@ -124,23 +78,18 @@ bool NetTransfer::run(FtpSession& session, const FtpCommand& command) {
 }
 
 void NetTransfer::Begin() {
-  running_ = true;
-  cancelled_ = false;
   vars_.Error = false;
   failures_.clear();
   cwd_.clear();
   const FtpEndpoint endpoint = FtpEndpoint::resolve(vars_);
-  lblPubMsg->setText(QStringLiteral("Now publishing ") + pubFile_ + QStringLiteral(" to folder ") + endpoint.display +
-                     QStringLiteral("."));
-  show();
+  started(endpoint.display);
   FtpSession session(endpoint);
   const auto stop = [&] {
     onWorker([&session] {
       session.quit();
       return true;
     });
-    running_ = false;
-    close();
+    stopped();
   };
   if (pause()) return stop();
 
@@ -167,10 +116,9 @@ void NetTransfer::Begin() {
       carryOut(command);
       if (pause()) return stop();
     }
-    ProgressBar2->setValue(std::min(100, ProgressBar2->value() + step));
+    folderDone(step);
   }
   carryOut(plan.closing);
-  running_ = false;
   pause();
   platform::ui().msgBox(QStringLiteral("Publishing to the internet is completed."), platform::vbInformation,
                         QStringLiteral("Publish"));
@@ -178,5 +126,5 @@ void NetTransfer::Begin() {
     platform::ui().msgBox(
         QStringLiteral("Errors occurred during publishing.  Check the destination folder to ensure all files were copied."),
         platform::vbExclamation, QStringLiteral("Errors"));
-  close();
+  stopped();
 }

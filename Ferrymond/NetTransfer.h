@@ -10,45 +10,28 @@
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <optional>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "Ferrymond/TransferWindow.h"
+
 class FtpSession;
 struct FtpCommand;
 struct Vars;
 
-class NetTransfer : public QWidget {
+class NetTransfer : public TransferWindow {
   Q_OBJECT
  public:
   explicit NetTransfer(Vars& vars, QWidget* parent = nullptr);
   ~NetTransfer() override;
 
-  QString PubFile() const { return pubFile_; }
-  void setPubFile(const QString& path) { pubFile_ = path; }
-  QString PubFolder() const { return pubFolder_; }
-  void setPubFolder(const QString& path) { pubFolder_ = path; }
-
   void Begin();
-  void cmdCancel_Click();
 
-  bool running() const { return running_; }
   // The commands that failed, by their text, for the debug output and tests.
   const QStringList& failures() const { return failures_; }
 
   // A remote folder from `current` and a path a command names ("/" and "\"
   // separate; absolute when it starts with one); nullopt when refused.
   static std::optional<QStringList> remoteFolder(const QStringList& current, const QString& path);
-
-  QLabel* lblPubMsg = nullptr;
-  QLabel* Label1 = nullptr;
-  QProgressBar* ProgressBar2 = nullptr;
-  QPushButton* cmdCancel = nullptr;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   bool pause();
@@ -58,11 +41,6 @@ class NetTransfer : public QWidget {
   bool onWorker(F work);
 
   Vars& vars_;
-  QString pubFile_;
-  QString pubFolder_;
   QStringList cwd_;
   QStringList failures_;
-  bool running_ = false;
-  bool cancelled_ = false;
-  bool asking_ = false;
 };

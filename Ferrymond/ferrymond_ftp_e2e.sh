@@ -19,14 +19,10 @@ if ! /usr/bin/python3 -c 'import pyftpdlib' 2>/dev/null; then
 fi
 
 mkdir -p "$artifacts"
-root="$(mktemp -d)"
+e2e_fresh_folders "$data"
+mkdir -p "$root/site/img" "$root/ftp"
 log="$artifacts/ferrymond-ftp-e2e.log"
 : >"$log"
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site/img" "$root/ftp"
-chmod 700 "$XDG_RUNTIME_DIR"
-export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb
-unset SESSION_MANAGER
 
 server="" client=""
 ours() {

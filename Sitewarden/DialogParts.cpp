@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace DialogParts {
 
@@ -15,6 +17,19 @@ void fixedBorder(QDialog& dialog) {
 void addRow(QFormLayout* form, const QString& label, QWidget* widget, const QString& name) {
   widget->setObjectName(name);
   form->addRow(label, widget);
+}
+
+QLineEdit* lineRow(QFormLayout* form, const QString& label, const QString& name) {
+  auto* edit = new QLineEdit(form->parentWidget());
+  addRow(form, label, edit, name);
+  return edit;
+}
+
+QFormLayout* formPage(QTabWidget* tabs, const QString& title) {
+  auto* page = new QWidget(tabs);
+  auto* form = new QFormLayout(page);
+  tabs->addTab(page, title);
+  return form;
 }
 
 QHBoxLayout* okCancel(QDialog& dialog, QPushButton*& ok, QPushButton*& cancel, const QString& okCaption) {

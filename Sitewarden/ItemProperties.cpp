@@ -20,10 +20,9 @@ ItemProperties::ItemProperties(frmMain& window) : QDialog(&window), w_(window), 
   setWindowTitle(QStringLiteral("Properties"));
   DialogParts::fixedBorder(*this);
   auto* tabs = new QTabWidget(this);
-  auto* general = new QWidget(tabs);
-  auto* form = new QFormLayout(general);
-  txtName = new QLineEdit(general);
-  DialogParts::addRow(form, QStringLiteral("Name:"), txtName, QStringLiteral("txtName"));
+  auto* form = DialogParts::formPage(tabs, QStringLiteral("General"));
+  QWidget* general = form->parentWidget();
+  txtName = DialogParts::lineRow(form, QStringLiteral("Name:"), QStringLiteral("txtName"));
   auto* target = new QWidget(general);
   auto* targetRow = new QHBoxLayout(target);
   targetRow->setContentsMargins(0, 0, 0, 0);
@@ -41,11 +40,8 @@ ItemProperties::ItemProperties(frmMain& window) : QDialog(&window), w_(window), 
   txtType->addItems({"application/activex", "application/exe", "application/zip", "image/gif", "image/jpeg",
                      "text/activeserver", "text/html", "text/text"});
   DialogParts::addRow(form, QStringLiteral("Type:"), txtType, QStringLiteral("txtType"));
-  txtVersion = new QLineEdit(general);
-  DialogParts::addRow(form, QStringLiteral("Version:"), txtVersion, QStringLiteral("txtVersion"));
-  txtComments = new QLineEdit(general);
-  DialogParts::addRow(form, QStringLiteral("Comments:"), txtComments, QStringLiteral("txtComments"));
-  tabs->addTab(general, QStringLiteral("General"));
+  txtVersion = DialogParts::lineRow(form, QStringLiteral("Version:"), QStringLiteral("txtVersion"));
+  txtComments = DialogParts::lineRow(form, QStringLiteral("Comments:"), QStringLiteral("txtComments"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   layout->addLayout(DialogParts::okCancel(*this, cmdOK, cmdCancel));

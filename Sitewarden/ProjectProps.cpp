@@ -29,12 +29,10 @@ ProjectProps::ProjectProps(frmMain& window) : QDialog(&window), w_(window) {
   DialogParts::fixedBorder(*this);
   TabStrip1 = new QTabWidget(this);
   TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-  auto* general = new QWidget(TabStrip1);
-  auto* form = new QFormLayout(general);
-  txtName = new QLineEdit(general);
-  DialogParts::addRow(form, QStringLiteral("Project Name:"), txtName, QStringLiteral("txtName"));
-  txtBaseURL = new QLineEdit(general);
-  DialogParts::addRow(form, QStringLiteral("Base URL:"), txtBaseURL, QStringLiteral("txtBaseURL"));
+  auto* form = DialogParts::formPage(TabStrip1, QStringLiteral("General"));
+  QWidget* general = form->parentWidget();
+  txtName = DialogParts::lineRow(form, QStringLiteral("Project Name:"), QStringLiteral("txtName"));
+  txtBaseURL = DialogParts::lineRow(form, QStringLiteral("Base URL:"), QStringLiteral("txtBaseURL"));
   form->addRow(note(general, "Base URL is used in Tessarin when linking between projects and when you have turned "
                              "absolute linking on."));
   form->addRow(note(general, "You may choose a default (index) file, loaded when you preview your project in either "
@@ -43,19 +41,12 @@ ProjectProps::ProjectProps(frmMain& window) : QDialog(&window), w_(window) {
   comIndex->setEditable(true);
   comIndex->setInsertPolicy(QComboBox::NoInsert);
   DialogParts::addRow(form, QStringLiteral("Index File:"), comIndex, QStringLiteral("comIndex"));
-  TabStrip1->addTab(general, QStringLiteral("General"));
 
-  auto* version = new QWidget(TabStrip1);
-  auto* vform = new QFormLayout(version);
-  txtCreator = new QLineEdit(version);
-  DialogParts::addRow(vform, QStringLiteral("Creator:"), txtCreator, QStringLiteral("txtCreator"));
-  txtCopyright = new QLineEdit(version);
-  DialogParts::addRow(vform, QStringLiteral("Copyright:"), txtCopyright, QStringLiteral("txtCopyright"));
-  txtVersion = new QLineEdit(version);
-  DialogParts::addRow(vform, QStringLiteral("Version:"), txtVersion, QStringLiteral("txtVersion"));
-  txtNotes = new QLineEdit(version);
-  DialogParts::addRow(vform, QStringLiteral("Notes:"), txtNotes, QStringLiteral("txtNotes"));
-  TabStrip1->addTab(version, QStringLiteral("Version"));
+  auto* version = DialogParts::formPage(TabStrip1, QStringLiteral("Version"));
+  txtCreator = DialogParts::lineRow(version, QStringLiteral("Creator:"), QStringLiteral("txtCreator"));
+  txtCopyright = DialogParts::lineRow(version, QStringLiteral("Copyright:"), QStringLiteral("txtCopyright"));
+  txtVersion = DialogParts::lineRow(version, QStringLiteral("Version:"), QStringLiteral("txtVersion"));
+  txtNotes = DialogParts::lineRow(version, QStringLiteral("Notes:"), QStringLiteral("txtNotes"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(TabStrip1);

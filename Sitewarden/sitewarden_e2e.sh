@@ -15,15 +15,10 @@ sitewarden="$1" screenshot="$2" data="$3" artifacts="$4"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 
 mkdir -p "$artifacts"
-root="$(mktemp -d)"
+e2e_fresh_folders "$data"
+mkdir -p "$root/pub"
 log="$artifacts/sitewarden-e2e.log"
 : >"$log"
-
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site" "$root/pub"
-chmod 700 "$XDG_RUNTIME_DIR"
-export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-unset SESSION_MANAGER
 
 # The programs of this test are the ones that see our runtime folder.
 ours() {
