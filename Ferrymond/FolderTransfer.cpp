@@ -27,6 +27,7 @@ bool FolderTransfer::pause(bool always) {
     // What the window shows is brought up to date only when it can be seen.
     if (!now_.isNull()) lblNow->setText(QStringLiteral("Now copying file ") + now_ + QStringLiteral("."));
     ProgressBar1->setValue(filePercent_);
+    showProgress();
     platform::ui().doEvents();
     sinceEvents_.start();
   }

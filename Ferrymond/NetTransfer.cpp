@@ -22,6 +22,7 @@ NetTransfer::NetTransfer(Vars& vars, QWidget* parent)
 NetTransfer::~NetTransfer() = default;
 
 bool NetTransfer::pause() {
+  showProgress();
   platform::ui().doEvents();
   return cancelled();
 }
@@ -81,9 +82,10 @@ void NetTransfer::Begin() {
   vars_.Error = false;
   failures_.clear();
   cwd_.clear();
-  const FtpEndpoint endpoint = FtpEndpoint::resolve(vars_);
+  FtpEndpoint endpoint = FtpEndpoint::resolve(vars_);
   started(endpoint.display);
   FtpSession session(endpoint);
+  endpoint.clearPassword();
   const auto stop = [&] {
     onWorker([&session] {
       session.quit();

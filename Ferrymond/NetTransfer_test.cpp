@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QTcpServer>
+#include <QThread>
 
 #include "Ferrymond/FtpCommands.h"
 #include "Ferrymond/FtpEndpoint.h"
@@ -226,4 +227,32 @@ TEST(NetTransfer, AWrongPasswordOrAClosedPortEndsInTheErrorsBox) {
   EXPECT_TRUE(filesBelow(server.root()).isEmpty());
   // A refused login is tried once, not once per command.
   EXPECT_EQ(server.log().count("USER"), 1);
+}
+
+TEST(NetTransfer, CancelStopsBeforeTheNextCommandAndEndsTheConnection) {
+  FtpServer server(kUser, kPassword);
+  ASSERT_TRUE(server.ok()) << server.error().toStdString();
+  FtpPublication p(server.port(), kPassword);
+  writeTestFile(p.project, testProjectText({{"a", {{"1.htm", p.source("1.htm", "1")}, {"2.htm", p.source("2.htm", "2")}}}})
+                               .toUtf8());
+  NetTransfer* window = nullptr;
+  p.transMan.beforeNetTransfer = [&](NetTransfer& w) { window = &w; };
+  bool pressed = false;
+  p.ui.onDoEvents = [&] {
+    if (!window || pressed || !QFile::exists(server.root() + "/web/a/1.htm")) return;
+    pressed = true;
+    window->close();
+  };
+  p.ui.expectMsgBox("Are you sure you want to cancel publishing this project?", platform::vbYes);
+  EXPECT_TRUE(p.transMan.Upload(p.args).ok);
+  EXPECT_EQ(p.ui.pending(), 0);
+  const auto files = filesBelow(server.root());
+  EXPECT_TRUE(files.contains("web/a/1.htm"));
+  EXPECT_FALSE(files.contains("web/a/2.htm"));
+  QStringList log;
+  for (int i = 0; i < 50 && !log.contains("QUIT"); ++i) {
+    QThread::msleep(20);
+    log = server.log();
+  }
+  EXPECT_TRUE(log.contains("QUIT"));
 }

@@ -77,4 +77,6 @@ void TransferWindow::stopped() {
   close();
 }
 
-void TransferWindow::folderDone(int step) { ProgressBar2->setValue(std::min(100, ProgressBar2->value() + step)); }
+void TransferWindow::folderDone(int step) { projectPercent_ = std::min(100, projectPercent_ + step); }
+
+void TransferWindow::showProgress() { ProgressBar2->setValue(projectPercent_); }

@@ -39,8 +39,11 @@ class TransferWindow : public QWidget {
   // A transfer starts (shown, not cancelled) and stops (closed).
   void started(const QString& target);
   void stopped();
-  // The project's bar after a folder: `step` percent further, at most 100.
+  // The project's progress after a folder: `step` percent further, at most
+  // 100.  A progress bar repaints at once when its value changes, so the bar
+  // shows it when events run next (showProgress).
   void folderDone(int step);
+  void showProgress();
   static QProgressBar* newBar(QWidget* parent, const QString& name);
 
   QString pubFile_;
@@ -50,4 +53,5 @@ class TransferWindow : public QWidget {
   bool running_ = false;
   bool cancelled_ = false;
   bool asking_ = false;
+  int projectPercent_ = 0;
 };

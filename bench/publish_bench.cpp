@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
 #include <algorithm>
+#include <unistd.h>
 #include <vector>
 
 #include "Ferrymond/TransMan.h"
@@ -93,6 +95,7 @@ static void BM_PublishFolderAgainstCp(benchmark::State& state) {
     const QString warm = folders.root() + QStringLiteral("/warm");
     copySeconds(site, warm);
     QDir(warm).removeRecursively();
+    ::sync();
     for (int i = 0; i < 2; ++i) {
       const QString a = folders.root() + QStringLiteral("/engine%1").arg(run), b = folders.root() + QStringLiteral("/cp%1").arg(run);
       ++run;
@@ -124,6 +127,8 @@ static void BM_PublishFtp(benchmark::State& state) {
     return;
   }
   std::vector<double> seconds;
+  // What earlier runs wrote is on the disk before this one starts.
+  ::sync();
   for (auto _ : state) {
     ScriptedUi ui;
     ui.expectMsgBox("Publishing to the internet is completed.");
@@ -140,6 +145,9 @@ static void BM_PublishFtp(benchmark::State& state) {
     clock.start();
     transMan.Upload(args);
     seconds.push_back(clock.nsecsElapsed() / 1e9);
+    int sent = 0;
+    for (QDirIterator it(server.root() + "/web", QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next()) ++sent;
+    if (sent != site.files) state.SkipWithError("not every file reached the server");
     QDir(server.root() + "/web").removeRecursively();
   }
   const double s = median(seconds);
