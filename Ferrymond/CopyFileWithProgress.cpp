@@ -20,14 +20,6 @@ class Fd {
   ~Fd() { reset(); }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
-  Fd& operator=(Fd&& other) noexcept {
-    if (this != &other) {
-      reset();
-      fd_ = other.fd_;
-      other.fd_ = -1;
-    }
-    return *this;
-  }
   int get() const { return fd_; }
   bool ok() const { return fd_ >= 0; }
   // Closes now; false when the close reports a failed write.
@@ -113,8 +105,7 @@ qint64 CopyFileWithProgress(const QString& source, const QString& destination, V
   const QByteArray dest = QFile::encodeName(destination);
   mode_t mode = (src.st_mode & 0777) & ~currentUmask();
   struct stat old {};
-  const bool exists = ::stat(dest.constData(), &old) == 0;
-  if (exists) {
+  if (::stat(dest.constData(), &old) == 0) {
     if (old.st_dev == src.st_dev && old.st_ino == src.st_ino) {
       progress(100);
       return total;
@@ -127,19 +118,13 @@ qint64 CopyFileWithProgress(const QString& source, const QString& destination, V
     if (S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
   }
 
-  // An old file is replaced only by a whole copy: the copy goes to a
-  // temporary file beside it first.  Where there is none, the copy is made
-  // in place (created only if still missing) and removed if it fails.
-  QByteArray target = dest;
-  Fd out;
-  if (exists) {
-    QString folder = platform::folderPart(destination);
-    if (folder.isEmpty()) folder = destination.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QStringLiteral(".");
-    target = QFile::encodeName(platform::joinPath(folder, QStringLiteral(".ferrymond-XXXXXX")));
-    out = Fd(::mkostemp(target.data(), O_CLOEXEC));
-  } else {
-    out = Fd(::open(dest.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-  }
+  // The copy goes to a temporary file beside the destination and takes its
+  // name only when whole: an old file stays as it was, and a new one never
+  // shows half written.
+  QString folder = platform::folderPart(destination);
+  if (folder.isEmpty()) folder = destination.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QStringLiteral(".");
+  QByteArray target = QFile::encodeName(platform::joinPath(folder, QStringLiteral(".ferrymond-XXXXXX")));
+  Fd out(::mkostemp(target.data(), O_CLOEXEC));
   if (!out.ok()) return failed();
   const auto discard = [&]() -> qint64 {
     out.reset();
@@ -156,8 +141,8 @@ qint64 CopyFileWithProgress(const QString& source, const QString& destination, V
     written += block;
     progress(int(100 - (total - written) * 100 / total));
   }
-  if ((exists && ::fchmod(out.get(), mode) != 0) || !out.reset()) return discard();
-  if (exists && ::rename(target.constData(), dest.constData()) != 0) {
+  if (::fchmod(out.get(), mode) != 0 || !out.reset()) return discard();
+  if (::rename(target.constData(), dest.constData()) != 0) {
     ::unlink(target.constData());
     return failed();
   }

@@ -1,9 +1,8 @@
 #pragma once
-// The block copy of one published file.  An existing file is replaced only
-// by a whole copy: the copy goes to a temporary file beside it and is
-// renamed over it when complete, so a copy that fails part way leaves the
-// old file as it was.  A new file is written in place and removed again if
-// its copy fails.  A destination that is the source itself (the same file on
+// The block copy of one published file.  The copy goes to a temporary file
+// beside its destination and is renamed over it when complete, so a copy
+// that fails part way leaves the old file as it was (and a new file never
+// shows half written).  A destination that is the source itself (the same file on
 // the same device) counts as copied and is not touched: a source is never
 // deleted.
 
