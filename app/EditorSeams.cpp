@@ -193,6 +193,7 @@ void ConnectEditor(Application& app) {
       window->hideTagTip = [tips] { tips->hide(); };
       // The mouse over the text disarms the thanks screen.
       window->clearThanksSwitch = [&a] { a.state().thanksSwitch = false; };
+      window->projectShortcutText = [&app] { return app.projectShortcutText ? app.projectShortcutText() : QString(); };
       connectMenus(app, *window, checkers);
     }
     return window;

@@ -12,7 +12,14 @@
 #include "platform/ServerActivation.h"
 
 ProgramStartupHost::ProgramStartupHost(Application& app)
-    : app_(app), automation_(app), automationServer_(automation_) {}
+    : app_(app), automation_(app), automationServer_(automation_) {
+  automationServer_.setProjectFileClass([&app](ProjectFileMembers::Member member, const QStringList& arguments) {
+    if (!app.projectFileMember)
+      return MemberResult::failed(MemberResult::Failure::Refused,
+                                  QStringLiteral("The class %1 is not available.").arg(ProjectFileMembers::kProgId));
+    return app.projectFileMember(member, arguments);
+  });
+}
 
 ProgramStartupHost::~ProgramStartupHost() = default;
 
@@ -23,9 +30,12 @@ bool ProgramStartupHost::activateRunningCopy() {
   if (instance_->activateRunningCopy()) return true;
   // Clients start the program that is registered for the class; this one
   // runs, so it is the one (written only when it differs).
-  if (instance_->isRunningCopy())
+  if (instance_->isRunningCopy()) {
     platform::registerLocalServer({PublicTessarinMembers::kProgId, PublicTessarinMembers::kClassId},
                                   QCoreApplication::applicationFilePath());
+    platform::registerLocalServer({ProjectFileMembers::kProgId, ProjectFileMembers::kClassId},
+                                  QCoreApplication::applicationFilePath());
+  }
   return false;
 }
 

@@ -2,7 +2,8 @@
 //
 //   tessarin_automation_call [--deadline SECONDS] MEMBER [ARGUMENT...]
 //
-// calls one member, starting the program first when none runs, and prints
+// calls one member (a ProjectFile member as "ProjectFile.OpenProject PATH"),
+// starting the program first when none runs, and prints
 // the result on standard output (true or false, a text, or nothing).  A
 // failure prints its reason on standard error and exits with 1; a wrong
 // command line exits with 2.  "started" goes to standard error when this

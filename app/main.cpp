@@ -6,11 +6,13 @@
 #include "app/EditorSeams.h"
 #include "app/FilterSeams.h"
 #include "app/ProgramStartupHost.h"
+#include "app/ProjectSeams.h"
 #include "app/ScriptingSeams.h"
 #include "app/WindowSeams.h"
 #include "frame/Application.h"
 #include "frame/Startup.h"
 #include "platform/webengine/WebEngineBrowser.h"
+#include "project/ProjectSession.h"
 
 int main(int argc, char** argv) {
   // The browser control's engine shares its GL contexts with the program's.
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
   ConnectWindows(app);
   ConnectScripting(app);
   platform::WebEngineBrowser::install();
+  ProjectSession project(app);
+  ConnectProject(app, project);
   ProgramStartupHost host(app);
   Startup startup(app.state(), host, commandLine);
   app.setStartup(&startup);

@@ -14,45 +14,8 @@ program="$1" call="$2" screenshot="$3" data="$4" artifacts="$5"
 . "$(dirname "$0")/e2e_display.sh"
 e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
 
-mkdir -p "$artifacts"
-root="$(mktemp -d)"
-log="$artifacts/tessarin-automation.log"
-: >"$log"
-
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME/Tessarin 97" "$XDG_RUNTIME_DIR" "$root/site"
-chmod 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Tessarin 97"
-export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-unset SESSION_MANAGER
-
-# The programs of this test are the ones that see our runtime folder.
-ours() {
-  local p
-  for p in $(pgrep -x tessarin 2>/dev/null); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && echo "$p"
-  done
-}
-cleanup() {
-  local p
-  for p in $(ours); do kill "$p" 2>/dev/null; done
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-automation-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
-
-# One call; its output in $out.  (Through a file: a program the call starts
-# inherits its output, so a pipe would stay open for as long as it runs.)
-out=""
-member() {
-  "$call" --deadline 120 "$@" >"$root/call.out" 2>>"$log" || fail "$1 ${2:-} failed: $(tail -n 3 "$log")"
-  out="$(cat "$root/call.out")"
-  echo "$1 ${2:-} -> $out" >>"$log"
-}
+. "$(dirname "$0")/e2e_session.sh"
+e2e_session automation
 
 # The program folder from the shipped data and a start-up script that binds
 # the open event.
@@ -76,26 +39,6 @@ store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
 page="$root/site/page.htm"
 printf '<P>Hello</P>\r\n' >"$page"
 new="$root/site/new.htm"
-
-# Starting the program and waiting for its frame is the first call itself.
-# A fresh user's first start runs the set-up and then shows the tip of the
-# day, which the user switches off and closes while the call waits.
-start_by_call() {
-  member "$@" &
-  local calling=$! started=""
-  for _ in $(seq 1 300); do
-    started="$(ours | head -n1)"
-    [ -n "$started" ] && break
-    kill -0 "$calling" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$started" ] || fail "the first call started no program ($(tail -n 3 "$log"))"
-  e2e_pass_first_run_setup "$started"
-  e2e_dismiss_tip_of_day "$started" off
-  wait "$calling" || exit 1
-  grep -q '^started$' "$log" || fail "the first call did not start the program"
-  [ -n "$(ours)" ] || fail "no program runs after the first call"
-}
 
 start_by_call OpenDocument "$page"
 first_pid="$(ours | head -n1)"

@@ -1,5 +1,6 @@
 #include "common/PublicTessarinClient.h"
 
+#include "common/ProjectFileMembers.h"
 #include "platform/LocalClient.h"
 #include "platform/LocalServer.h"
 
@@ -24,10 +25,13 @@ PublicTessarinClient::~PublicTessarinClient() = default;
 MemberResult PublicTessarinClient::call(const QString& member, const QStringList& arguments) {
   using F = MemberResult::Failure;
   const PublicTessarinMembers::MemberInfo* info = PublicTessarinMembers::find(member);
-  if (!info) return MemberResult::failed(F::Refused, QStringLiteral("PublicTessarin has no member %1.").arg(member));
-  if (arguments.size() != info->arguments)
+  const ProjectFileMembers::MemberInfo* object = info ? nullptr : ProjectFileMembers::find(member);
+  if (!info && !object)
+    return MemberResult::failed(F::Refused, QStringLiteral("PublicTessarin has no member %1.").arg(member));
+  const int count = info ? info->arguments : object->arguments;
+  if (arguments.size() != count)
     return MemberResult::failed(
-        F::Refused, QStringLiteral("%1 takes %2 arguments, not %3.").arg(member).arg(info->arguments).arg(arguments.size()));
+        F::Refused, QStringLiteral("%1 takes %2 arguments, not %3.").arg(member).arg(count).arg(arguments.size()));
 
   if (!client_->isConnected()) {
     const auto activated = activation_.activate(*client_);

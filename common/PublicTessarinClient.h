@@ -31,8 +31,10 @@ class PublicTessarinClient {
   PublicTessarinClient(const PublicTessarinClient&) = delete;
   PublicTessarinClient& operator=(const PublicTessarinClient&) = delete;
 
-  // Calls a member by name with text arguments.  A name that is not a member
-  // or the wrong number of arguments fails here and sends nothing.
+  // Calls a member by name with text arguments ("ProjectFile." names call a
+  // member of a ProjectFile object, the object's path first).  A name that is
+  // not a member or the wrong number of arguments fails here and sends
+  // nothing.
   MemberResult call(const QString& member, const QStringList& arguments = {});
 
   // Whether the last connection had to start the program.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -539,10 +540,13 @@ void editDlg::DblClick() {
   if (editBox_->SelLength() > 0 && openSelection) openSelection();
 }
 
+const QString editDlg::kProjectNodeType = QStringLiteral("application/x-tessarin97-project-node");
+
 void editDlg::OLEDragDrop(const QString& text, const QStringList&) {
-  // Only the project window's file tree drags onto the text; what it drops
-  // is its shortcut text for the selected node.
-  if (projectShortcutText) {
+  // A node of the project window's tree drops as the shortcut text of the
+  // tree's selected node; any other text as itself.
+  const QMimeData* data = editBox_->droppedData();
+  if (projectShortcutText && data && data->hasFormat(kProjectNodeType)) {
     DocumentWindow* active = app_.activeDocument();
     richtext::RichTextBox* box = active ? active->editBox() : nullptr;
     if (box) box->setSelText(projectShortcutText());

@@ -138,6 +138,8 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   std::function<bool(const QString& path)> runStripLink;
   std::function<bool()> runRefreshUserTags;
   std::function<QString()> projectShortcutText;
+  // The data type a node of the project window's tree is dragged with.
+  static const QString kProjectNodeType;
   std::function<void()> clearThanksSwitch;
   std::function<void()> rebuildTools;
   std::function<void(bool load)> rebuildMRUs;

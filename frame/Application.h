@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ProjectFileMembers.h"
 #include "frame/Startup.h"
 #include "frame/shared/AppState.h"
 #include "frame/shared/HiddenList.h"
@@ -130,6 +131,11 @@ class Application : public TessarinApp {
   std::function<void(const QString& path)> openVisualDocument;
   // Shows the project window (a new project).
   std::function<void()> showProjectWindow;
+  // The HTML shortcut of the project tree's selected node, for a drop on a
+  // code editor.
+  std::function<QString()> projectShortcutText;
+  // Runs a member of a ProjectFile object for an automation client.
+  std::function<MemberResult(ProjectFileMembers::Member, const QStringList& arguments)> projectFileMember;
   // Brings the preview window back (true) or minimises it (false).
   std::function<void(bool restore)> previewWindowState;
   // Replaces the immediate end of the program (tests).

@@ -18,20 +18,9 @@ LocalResponse AutomationServer::handle(const platform::LocalRequest& request) co
   if (request.method == PT::kReady) return LocalResponse::success(phase == PublicTessarin::Phase::Ready);
 
   const PT::MemberInfo* info = PT::find(request.method);
-  if (!info) return LocalResponse::failure(QStringLiteral("PublicTessarin has no member %1.").arg(request.method));
-  if (request.arguments.size() != info->arguments)
-    return LocalResponse::failure(QStringLiteral("%1 takes %2 arguments, not %3.")
-                                      .arg(request.method)
-                                      .arg(info->arguments)
-                                      .arg(request.arguments.size()));
+  if (!info) return handleProjectFile(request, phase);
   QStringList arguments;
-  for (const QVariant& a : request.arguments) {
-    if (a.typeId() != QMetaType::QString)
-      return LocalResponse::failure(QStringLiteral("The arguments of %1 are texts.").arg(request.method));
-    arguments << a.toString();
-  }
-  if (phase == PublicTessarin::Phase::Starting) return LocalResponse::failure(kNotReady);
-  if (phase == PublicTessarin::Phase::Ended) return LocalResponse::failure(kEnded);
+  if (auto refused = refusal(request, info->arguments, phase, arguments)) return *refused;
 
   // The answer goes out before the program ends, so the caller is not left
   // waiting for one that can never come.
@@ -50,4 +39,34 @@ LocalResponse AutomationServer::handle(const platform::LocalRequest& request) co
     case PT::ResultKind::Text: return LocalResponse::success(result.value.toString());
   }
   return LocalResponse::success();
+}
+
+std::optional<LocalResponse> AutomationServer::refusal(const platform::LocalRequest& request, int arguments,
+                                                       PublicTessarin::Phase phase, QStringList& texts) const {
+  if (request.arguments.size() != arguments)
+    return LocalResponse::failure(QStringLiteral("%1 takes %2 arguments, not %3.")
+                                      .arg(request.method)
+                                      .arg(arguments)
+                                      .arg(request.arguments.size()));
+  for (const QVariant& a : request.arguments) {
+    if (a.typeId() != QMetaType::QString)
+      return LocalResponse::failure(QStringLiteral("The arguments of %1 are texts.").arg(request.method));
+    texts << a.toString();
+  }
+  if (phase == PublicTessarin::Phase::Starting) return LocalResponse::failure(kNotReady);
+  if (phase == PublicTessarin::Phase::Ended) return LocalResponse::failure(kEnded);
+  return std::nullopt;
+}
+
+LocalResponse AutomationServer::handleProjectFile(const platform::LocalRequest& request,
+                                                  PublicTessarin::Phase phase) const {
+  const ProjectFileMembers::MemberInfo* info = ProjectFileMembers::find(request.method);
+  if (!info) return LocalResponse::failure(QStringLiteral("PublicTessarin has no member %1.").arg(request.method));
+  if (!projectFile_)
+    return LocalResponse::failure(QStringLiteral("The class %1 is not available.").arg(ProjectFileMembers::kProgId));
+  QStringList arguments;
+  if (auto refused = refusal(request, info->arguments, phase, arguments)) return *refused;
+  const MemberResult result = projectFile_(info->member, arguments);
+  if (!result.ok) return LocalResponse::failure(result.error);
+  return LocalResponse::success(result.value.toBool());
 }

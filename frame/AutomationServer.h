@@ -9,7 +9,9 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
+#include "common/ProjectFileMembers.h"
 #include "common/PublicTessarinMembers.h"
 #include "frame/PublicTessarin.h"
 #include "platform/LocalServer.h"
@@ -29,7 +31,19 @@ class AutomationServer {
 
   platform::LocalResponse handle(const platform::LocalRequest& request) const;
 
+  // The creatable class ProjectFile (common/ProjectFileMembers.h): its
+  // requests go to `invoke` under the same rules; without one they are
+  // refused.
+  using ProjectFileInvoke = std::function<MemberResult(ProjectFileMembers::Member, const QStringList&)>;
+  void setProjectFileClass(ProjectFileInvoke invoke) { projectFile_ = std::move(invoke); }
+
  private:
+  // The arguments as texts, or the answer that refuses the call.
+  std::optional<platform::LocalResponse> refusal(const platform::LocalRequest& request, int arguments,
+                                                 PublicTessarin::Phase phase, QStringList& texts) const;
+  platform::LocalResponse handleProjectFile(const platform::LocalRequest& request, PublicTessarin::Phase phase) const;
+
   PhaseOf phase_;
   Invoke invoke_;
+  ProjectFileInvoke projectFile_;
 };

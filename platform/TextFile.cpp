@@ -88,7 +88,10 @@ std::optional<TextFileContent> readTextFile(const QString& path, QString* error)
 
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error) {
   QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
+  // Unbuffered, so that a write the disk cuts short (full, or past the
+  // process's file size limit) is seen here: through the buffer it went
+  // unnoticed and the cut file replaced the old one.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error) *error = f.errorString();
     return false;
   }

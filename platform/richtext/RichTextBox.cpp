@@ -728,7 +728,9 @@ void RichTextBox::dropEvent(QDropEvent* e) {
   QString text = e->mimeData()->text();
   e->acceptProposedAction();
   if (events_) {
+    dropped_ = e->mimeData();
     events_->OLEDragDrop(text, files);
+    dropped_ = nullptr;
     return;
   }
   int pos = positionAt(e->position().toPoint());

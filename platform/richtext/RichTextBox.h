@@ -18,6 +18,7 @@
 
 #include "platform/richtext/RichTextModel.h"
 
+class QMimeData;
 class QPainter;
 
 namespace richtext {
@@ -58,6 +59,9 @@ class RichTextBox : public QAbstractScrollArea {
   // Who hears the events: the window first when it previews keys, then the box's own handlers.
   void setKeyPreview(RichTextBoxEvents* window) { preview_ = window; }
   void setEvents(RichTextBoxEvents* handlers) { events_ = handlers; }
+  // The data of the drop being handed to OLEDragDrop, to ask for its formats;
+  // null at any other time.
+  const QMimeData* droppedData() const { return dropped_; }
 
   // The control's members.
   QString Text() const { return model_->Text(); }
@@ -156,6 +160,7 @@ class RichTextBox : public QAbstractScrollArea {
   RichTextModel* model_;
   RichTextBoxEvents* preview_ = nullptr;
   RichTextBoxEvents* events_ = nullptr;
+  const QMimeData* dropped_ = nullptr;
   struct LaidOutLine {
     QTextLayout layout;
     int height = 0;
