@@ -41,10 +41,11 @@ fail() {
   exit 1
 }
 
-# The newest visible window whose title matches, waited for.
+# The newest visible window whose title matches, waited for (30 s, or $2
+# tenths of a second).
 window() {
   local pattern="$1" id=""
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 "${2:-300}"); do
     id="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -n1)"
     [ -n "$id" ] && break
     sleep 0.2
@@ -57,6 +58,18 @@ focus() {
 }
 keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.3; }
+# Sends keys to the main window until the window titled $1 shows: on a busy
+# machine a key sent while a dialog is still going away can be lost.
+open_with() {
+  local pattern="$1"
+  shift
+  for _ in 1 2 3 4; do
+    focus "$main"
+    keys "$@"
+    [ -n "$(window "$pattern" 50)" ] && return 0
+  done
+  fail "no window '$pattern' showed"
+}
 # Answers the box (or dialog) titled $1 with the keys that follow.
 answer() {
   local box
@@ -94,7 +107,7 @@ focus "$main"
 "$screenshot" "$artifacts/sitewarden-start.png" >/dev/null 2>&1 || true
 
 # A folder: its name, then its path.
-keys ctrl+w
+open_with '^New Folder$' ctrl+w
 input '^New Folder$' 'Pages'
 input '^New Folder$' 'pages'
 # The project's node is the first row of the tree; the folder's node follows.
@@ -106,8 +119,7 @@ keys Down
 
 # Two items: a title, then the file.
 for item in index about; do
-  focus "$main"
-  keys ctrl+n
+  open_with '^New Item$' ctrl+n
   input '^New Item$' "$item.htm"
   file_dialog '^Choose Clipart$' "$root/site/$item.htm"
 done
@@ -119,15 +131,13 @@ type_text 'home.htm'
 keys Return
 "$screenshot" "$artifacts/sitewarden-items.png" >/dev/null 2>&1 || true
 
-focus "$main"
-keys alt+f a
-file_dialog '.' "$root/site.tnp"
+open_with '^Save As$' alt+f a
+file_dialog '^Save As$' "$root/site.tnp"
 for _ in $(seq 1 50); do [ -s "$root/site.tnp" ] && break; sleep 0.1; done
 [ -s "$root/site.tnp" ] || fail "Save As wrote no project file"
 
 # Publish to a fresh folder through the real transfer manager.
-focus "$main"
-keys ctrl+p
+open_with '^Publish Project$' ctrl+p
 dialog="$(window '^Publish Project$')"
 [ -n "$dialog" ] || fail "the publish dialog did not show"
 focus "$dialog"
@@ -205,8 +215,7 @@ done
 "$call" DieNow >>"$log" 2>&1
 
 # Exit without saving again.
-focus "$main"
-keys alt+f x
+open_with '^Quit$' alt+f x
 answer '^Quit$' alt+n
 for _ in $(seq 1 50); do [ -z "$(ours sitewarden)" ] && break; sleep 0.1; done
 [ -z "$(ours sitewarden)" ] || fail "Sitewarden still runs after Exit"
