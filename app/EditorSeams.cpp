@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/WizardSeams.h"
 #include "dialogs/ImageDlg.h"
 #include "dialogs/RegisterElementDialogs.h"
 #include "editor/CodeDocumentFiles.h"
@@ -34,6 +35,8 @@ struct CheckerWindows {
   explicit CheckerWindows(TessarinApp& app) : syntax(app) {}
   QPointer<SpellChecker> spell;
   SyntaxChecker syntax;
+  // And its one document wizard and insert wizard.
+  std::shared_ptr<WizardWindows> wizards = std::make_shared<WizardWindows>();
 };
 
 // The document tools and checkers on the window whose menu ran them.
@@ -135,6 +138,7 @@ std::shared_ptr<EditorCommands> editorCommands(Application& app, const std::shar
     if (app.hasCommand(command)) add(r.item, [&app, command] { app.runCommand(command); });
   }
   RegisterElementDialogs(c->tags);
+  AddWizardCommands(*c, app, checkers->wizards);
   add("gallery_clipart", [&app] { ImageDlg::showClipart(app); });
   // View > Preview shows the preview window, or runs File > Test when an
   // outside preview program is chosen.
@@ -184,7 +188,8 @@ void ConnectEditor(Application& app) {
   auto tips = std::make_shared<TagTips>(app);
   auto checkers = std::make_shared<CheckerWindows>(app);
   app.codeEditorFactory = [tips, checkers, &app](TessarinApp& a) -> DocumentWindow* {
-    editDlg* window = editDlg::create(a);
+    editDlg* window =
+        editDlg::create(a, [&a, checkers](editDlg& w) { ConfigureEditorWizards(w, a, checkers->wizards); });
     if (window) {
       window->showTagTip = [tips](const QString& name) { tips->ShowTagTip(name); };
       // The tip goes to the caret's place on the screen, whatever the window
@@ -216,4 +221,5 @@ void ConnectEditor(Application& app) {
   app.cutSelection = [&app] { EditCommands::CutSelection(app); };
   app.pasteClipboard = [&app] { EditCommands::PasteClipboard(app); };
   app.selectAllText = [&app] { EditCommands::SelectAllText(app); };
+  ConnectScriptWizard(app);
 }

@@ -95,8 +95,9 @@ editDlg::~editDlg() {
   editBox_->setEvents(nullptr);
 }
 
-editDlg* editDlg::create(TessarinApp& app) {
+editDlg* editDlg::create(TessarinApp& app, const std::function<void(editDlg&)>& configure) {
   auto* window = new editDlg(app);
+  if (configure) configure(*window);
   window->Form_Load();
   app.addDocument(window);
   return window;

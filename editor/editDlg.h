@@ -36,8 +36,9 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   ~editDlg() override;
 
   // Makes a window, loads it and hands it to the frame, which makes it the
-  // active child: what NewCodeDocument does.
-  static editDlg* create(TessarinApp& app);
+  // active child: what NewCodeDocument does.  `configure` runs between
+  // construction and the load, so that hooks the load calls are set.
+  static editDlg* create(TessarinApp& app, const std::function<void(editDlg&)>& configure = {});
 
   TessarinApp& app() { return app_; }
 
