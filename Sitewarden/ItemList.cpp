@@ -59,7 +59,8 @@ ItemList::ItemList(QWidget* parent) : QStackedWidget(parent) {
   for (int c = 0; c < 7; ++c) details_->setColumnWidth(c, widths[c] / 15);
   for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(icons_), static_cast<QAbstractItemView*>(details_)}) {
     v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    // Labels are edited with F2; a click only selects (a double click is Edit Item).
+    v->setEditTriggers(QAbstractItemView::EditKeyPressed);
     v->setDragEnabled(true);
     v->setDragDropMode(QAbstractItemView::DragOnly);
     v->viewport()->setAcceptDrops(true);

@@ -24,7 +24,7 @@ log="$artifacts/sitewarden-e2e.log"
 ours() {
   local p
   for p in $(pgrep -x "$1" 2>/dev/null); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && echo "$p"
+    tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && echo "$p"
   done
 }
 cleanup() {
@@ -123,9 +123,14 @@ for item in index about; do
   input '^New Item$' "$item.htm"
   file_dialog '^Choose Clipart$' "$root/site/$item.htm"
 done
-# The first row renamed in place.
-focus "$main"
-keys Tab Home F2
+# The first row renamed in place: clicked, then F2.
+first_row() {
+  focus "$main"
+  xdotool mousemove --window "$main" 330 74 click 1
+  sleep 0.5
+}
+first_row
+keys F2
 keys ctrl+a
 type_text 'home.htm'
 keys Return
@@ -197,8 +202,8 @@ wait_for_tessarin_frame() {
   done
   echo "$frame"
 }
-focus "$main"
-keys End Home ctrl+e
+first_row
+keys ctrl+e
 frame="$(wait_for_tessarin_frame)"
 [ -n "$frame" ] || fail "the main program did not start for Edit Item"
 # Whether the page is open, asked of the main program itself.
