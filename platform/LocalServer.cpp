@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QtEndian>
 
 #include <algorithm>
@@ -356,7 +357,10 @@ void LocalServer::close() {
   // An answer given just before the end (the program closing its frame
   // at a caller's request) still reaches its caller.
   for (QLocalSocket* socket : sockets) flush(socket, kFlushMs);
-  for (QLocalSocket* socket : sockets) drop(socket);
+  {
+    const QSignalBlocker quiet(this);
+    for (QLocalSocket* socket : sockets) drop(socket);
+  }
   if (server_.isListening()) server_.close();
 }
 
@@ -375,6 +379,7 @@ void LocalServer::onNewConnection() {
     buffers_.insert(socket, {});
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
+    emit connectionsChanged();
     if (socket->bytesAvailable() > 0) onReadyRead(socket);
   }
 }
@@ -434,6 +439,7 @@ void LocalServer::drop(QLocalSocket* socket) {
   socket->disconnect(this);
   socket->abort();
   socket->deleteLater();
+  emit connectionsChanged();
 }
 
 }  // namespace platform

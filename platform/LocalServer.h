@@ -102,6 +102,8 @@ class LocalServer : public QObject {
 
   QString socketPath() const { return path_; }
   int refusedConnections() const { return refused_; }
+  // The connections being served now.
+  int connectionCount() const { return int(buffers_.size()); }
 
   // How long an answer may take to leave before the work after it runs, and
   // before close() drops a connection that still has output.
@@ -109,6 +111,8 @@ class LocalServer : public QObject {
 
  signals:
   void connectionRefused();
+  // A connection was taken or has gone.
+  void connectionsChanged();
 
  private:
   void onNewConnection();
