@@ -183,8 +183,9 @@ grep -q $'^Name2=about.htm\r$' "$tnp" || fail "site.tnp lacks the second item"
 
 # Edit Item on the first row opens the page in the main program, which the
 # call starts.  Starting it and waiting for its frame is this one place: a
-# fresh user's first start passes the set-up, then the Tip of the Day shows,
-# which the user switches off and closes, while Edit Item waits.
+# fresh user's first start passes the set-up, then the Tip of the Day and the
+# Startup Wizard show, which the user switches off and closes, while Edit Item
+# waits.
 wait_for_tessarin_frame() {
   local pid="" frame=""
   for _ in $(seq 1 300); do
@@ -195,6 +196,7 @@ wait_for_tessarin_frame() {
   [ -n "$pid" ] || fail "Edit Item started no main program"
   e2e_pass_first_run_setup "$pid" >&2
   e2e_dismiss_tip_of_day "$pid" off >&2
+  e2e_dismiss_startup_wizard "$pid" off >&2
   for _ in $(seq 1 300); do
     frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
     [ -n "$frame" ] && break
