@@ -2,6 +2,7 @@
 // and the event loop.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "app/DialogSeams.h"
 #include "app/DuovellSeams.h"
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tessarin 97"));
   QApplication::setOrganizationName(QStringLiteral("Marlowen Software"));
+  // The program's own picture on every window; the installed theme's copy
+  // when there is one.
+  Q_INIT_RESOURCE(desktop);
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("tessarin97"), QIcon(QStringLiteral(":/desktop/tessarin97.svg"))));
 
   const CommandLine commandLine = CommandLine::parse(QApplication::arguments().mid(1));
   Application app(commandLine);
