@@ -1,16 +1,42 @@
 #include "app/ProgramStartupHost.h"
 
+#include <QCoreApplication>
+
+#include "common/PublicTessarinMembers.h"
 #include "frame/Application.h"
+#include "frame/EasterEgg.h"
+#include "frame/Pnp.h"
+#include "frame/SetupDlg.h"
 #include "frame/SingleInstance.h"
 #include "frame/Tessarin.h"
+#include "platform/ServerActivation.h"
 
-ProgramStartupHost::ProgramStartupHost(Application& app) : app_(app) {}
+ProgramStartupHost::ProgramStartupHost(Application& app)
+    : app_(app), automation_(app), automationServer_(automation_) {
+  automationServer_.setProjectFileClass([&app](ProjectFileMembers::Member member, const QStringList& arguments) {
+    if (!app.projectFileMember)
+      return MemberResult::failed(MemberResult::Failure::Refused,
+                                  QStringLiteral("The class %1 is not available.").arg(ProjectFileMembers::kProgId));
+    return app.projectFileMember(member, arguments);
+  });
+}
 
 ProgramStartupHost::~ProgramStartupHost() = default;
 
 bool ProgramStartupHost::activateRunningCopy() {
   instance_ = std::make_unique<SingleInstance>([this] { bringFrameToFront(); });
-  return instance_->activateRunningCopy();
+  instance_->setOtherRequests(
+      [this](const platform::LocalRequest& request) { return automationServer_.handle(request); });
+  if (instance_->activateRunningCopy()) return true;
+  // Clients start the program that is registered for the class; this one
+  // runs, so it is the one (written only when it differs).
+  if (instance_->isRunningCopy()) {
+    platform::registerLocalServer({PublicTessarinMembers::kProgId, PublicTessarinMembers::kClassId},
+                                  QCoreApplication::applicationFilePath());
+    platform::registerLocalServer({ProjectFileMembers::kProgId, ProjectFileMembers::kClassId},
+                                  QCoreApplication::applicationFilePath());
+  }
+  return false;
 }
 
 void ProgramStartupHost::bringFrameToFront() {
@@ -22,15 +48,15 @@ void ProgramStartupHost::bringFrameToFront() {
   frame.activateWindow();
 }
 
-// The component installer arrives with the first-run set-up; until then
-// there are no packages to install.
-void ProgramStartupHost::showComponentInstaller() {}
+void ProgramStartupHost::showComponentInstaller() { ShowComponentInstaller(app_.state()); }
 
-// Without a first-run set-up every user counts as set up and starts with the
-// defaults the settings readers give.
-bool ProgramStartupHost::isSetUp() { return true; }
+bool ProgramStartupHost::isSetUp() { return IsSetUp(); }
 
-void ProgramStartupHost::showFirstRunSetup() {}
+// The set-up shows the frame itself when it ends; start-up's own showing of
+// it afterwards then only brings it forward.
+void ProgramStartupHost::showFirstRunSetup() { ShowFirstRunSetup([this] { showFrame(); }); }
+
+void ProgramStartupHost::showCredits() { ShowCreditsScreen(); }
 
 void ProgramStartupHost::showFrame() {
   if (frameLoaded_) {

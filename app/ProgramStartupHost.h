@@ -1,10 +1,13 @@
 #pragma once
-// What start-up reaches of the running program: the single-instance socket,
-// the help file, the installer and set-up, and the frame.
+// What start-up reaches of the running program: the single-instance socket
+// with the automation class on it, the help file, the installer and set-up,
+// and the frame.
 
 #include <QString>
 #include <memory>
 
+#include "frame/AutomationServer.h"
+#include "frame/PublicTessarin.h"
 #include "frame/Startup.h"
 
 class Application;
@@ -21,6 +24,7 @@ class ProgramStartupHost : public StartupHost {
   bool isSetUp() override;
   void showFirstRunSetup() override;
   void showFrame() override;
+  void showCredits() override;
 
   QString helpFile() const { return helpFile_; }
   // Brings the running frame to the front (what a second start asks for).
@@ -28,6 +32,8 @@ class ProgramStartupHost : public StartupHost {
 
  private:
   Application& app_;
+  PublicTessarin automation_;
+  AutomationServer automationServer_;
   std::unique_ptr<SingleInstance> instance_;
   QString helpFile_;
   bool frameLoaded_ = false;

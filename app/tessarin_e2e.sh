@@ -31,6 +31,7 @@ frames() { xwininfo -root -tree 2>/dev/null | grep -c '"Marlowen Tessarin 97"'; 
 
 "$program" /ASSOC >"$artifacts/tessarin-first.log" 2>&1 &
 first=$!
+e2e_pass_first_run_setup "$first"
 
 for _ in $(seq 1 150); do
   [ "$(frames)" -ge 1 ] && break
@@ -46,6 +47,7 @@ store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
 [ -f "$store" ] || fail "no settings store was written"
 grep -q '"TessarinPath"="' "$store" || fail "General\\TessarinPath was not written"
 grep -q '"TessarinXTDir"=".*/System"' "$store" || fail "General\\TessarinXTDir was not written"
+grep -q '"SetupDone"="1"' "$store" || fail "the first-run set-up did not mark the user set up"
 grep -q 'Tessarin 97\\\\CurrentVersion\\\\General\]' "$store" || grep -q 'CurrentVersion\\General\]' "$store" ||
   fail "the settings are not under the suite's key"
 mirror="$XDG_CONFIG_HOME/Tessarin 97/settings-mirror.reg"

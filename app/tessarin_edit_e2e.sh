@@ -9,22 +9,10 @@ set -uo pipefail
 program="$1" screenshot="$2" data="$3" artifacts="$4"
 
 . "$(dirname "$0")/e2e_display.sh"
-e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
+e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
 
 mkdir -p "$artifacts"
-root="$(mktemp -d)"
-running=""
-cleanup() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
-
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site"
-chmod 700 "$XDG_RUNTIME_DIR"
-export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-unset SESSION_MANAGER
+e2e_fresh_folders "$data"
 
 fail() {
   echo "FAILED: $*"
@@ -37,6 +25,7 @@ printf 'Hello\r\n' >"$page"
 
 "$program" "$page" >"$artifacts/tessarin-edit.log" 2>&1 &
 running=$!
+e2e_pass_first_run_setup "$running"
 
 frame=""
 for _ in $(seq 1 150); do
@@ -69,9 +58,10 @@ echo "screenshot: $artifacts/tessarin-edit.png"
 [ -n "$saved" ] || fail "the typed text was not saved (file holds: $(od -c "$page" | head -5))"
 
 content="$(cat "$page")"
+# A set-up user types tags that turn upper case (HTML\LowerToUpper "1").
 case "$content" in
-  *'<b>Tessarin'*) ;;
-  *) fail "the file does not hold the typed tag: $content" ;;
+  *'<B>Tessarin'*) ;;
+  *) fail "the file does not hold the typed tag in upper case: $content" ;;
 esac
 # The document was read with CR LF breaks and keeps them.
 head -c 7 "$page" | od -An -c | grep -q '\\r  \\n' || fail "the line break style was not kept"
@@ -80,7 +70,8 @@ cache="$root/site/page.hts"
 [ -s "$cache" ] || fail "no colour cache was written beside the page"
 head -c 5 "$cache" | grep -q '{\\rtf' || fail "the colour cache is not rich text"
 grep -q 'Tessarin' "$cache" || fail "the colour cache does not hold the text"
-grep -qF '\red255\green0\blue0;' "$cache" || fail "the typed tag is not in the tag colour in the colour cache"
+# The set-up's tag colour, 16711680, is blue.
+grep -qF '\red0\green0\blue255;' "$cache" || fail "the typed tag is not in the tag colour in the colour cache"
 
 store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
 # The values of the key that starts at line $1, up to the next key.

@@ -53,6 +53,7 @@ start_tessarin() {
   local log="$artifacts/tessarin-install-$(basename "$root").log"
   "$@" >"$log" 2>&1 &
   running=$!
+  e2e_pass_first_run_setup "$running"
   local frame=""
   for _ in $(seq 1 150); do
     [ -n "$(boxes)" ] && fail "a box showed at start: $(boxes)"

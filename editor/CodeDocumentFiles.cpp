@@ -81,7 +81,7 @@ void OpenDocumentFile(TessarinApp& app, const QString& path) {
   const QString last3 = path.right(3).toUpper();
   const QString last2 = path.right(2).toUpper();
   if (last3 == QLatin1String("HTP")) {
-    app.RunTemplate(path);
+    if (!app.RunTemplate(path)) platform::ui().msgBox(kOpenFailed);
     return;
   }
   // Opening a path that is not there creates nothing.
@@ -301,21 +301,31 @@ bool OpenStyleDocument(TessarinApp& app, const QString& path) {
   DocumentWindow* window = app.activeDocument();
   HiddenList* rules = window ? window->ListView1() : nullptr;
   if (!rules) return fatal();
-  window->setCaption(path);
   const StyleSheetRules read = ParseStyleSheet(file->text);
   for (const auto& [selector, declarations] : read.rules) rules->add(selector, {declarations});
   if (read.malformed) {
     platform::ui().msgBox(QStringLiteral("Error in loading document."));
     return fatal();
   }
+  // Only a sheet read whole takes its path: a partial one saved there would
+  // lose the rules that were not read.
+  window->setCaption(path);
   fire(app, "TN_OPENSTYLE");
   return true;
 }
 
 bool SaveStyleDocument(TessarinApp& app, const QString& path) {
-  WriteLog(app.state(), QStringLiteral("Saving style sheet ") + path);
   DocumentWindow* window = app.activeDocument();
-  HiddenList* rules = window ? window->ListView1() : nullptr;
+  if (!window) {
+    WriteLog(app.state(), QStringLiteral("Saving style sheet ") + path);
+    return false;
+  }
+  return SaveStyleDocument(app, *window, path);
+}
+
+bool SaveStyleDocument(TessarinApp& app, DocumentWindow& window, const QString& path) {
+  WriteLog(app.state(), QStringLiteral("Saving style sheet ") + path);
+  HiddenList* rules = window.ListView1();
   if (!rules) return false;
   QString out;
   for (int i = 1; i <= rules->count(); ++i) {
@@ -354,7 +364,15 @@ bool OpenScriptDocument(TessarinApp& app, const QString& path) {
 
 bool SaveScriptDocument(TessarinApp& app, const QString& path) {
   DocumentWindow* window = app.activeDocument();
-  richtext::RichTextBox* box = window ? window->RichTextBox1() : nullptr;
+  if (!window) {
+    platform::ui().msgBox(kScriptFailed);
+    return false;
+  }
+  return SaveScriptDocument(app, *window, path);
+}
+
+bool SaveScriptDocument(TessarinApp& app, DocumentWindow& window, const QString& path) {
+  richtext::RichTextBox* box = window.RichTextBox1();
   if (!box || !box->SaveFile(path, richtext::rtfText) ||
       !box->SaveFile(path + QStringLiteral(".color"), richtext::rtfRTF)) {
     platform::ui().msgBox(kScriptFailed);

@@ -42,12 +42,17 @@ struct StyleSheetRules {
   bool malformed = false;
 };
 StyleSheetRules ParseStyleSheet(const QString& text);
+// The window takes the path only when the whole sheet was read.
 bool OpenStyleDocument(TessarinApp& app, const QString& path);
+// The active window's rules, or those of the window given.
 bool SaveStyleDocument(TessarinApp& app, const QString& path);
+bool SaveStyleDocument(TessarinApp& app, DocumentWindow& window, const QString& path);
 
-// Scripts, with their colour file (the path followed by ".color").
+// Scripts, with their colour file (the path followed by ".color").  Saving
+// writes the active window's text, or that of the window given.
 bool OpenScriptDocument(TessarinApp& app, const QString& path);
 bool SaveScriptDocument(TessarinApp& app, const QString& path);
+bool SaveScriptDocument(TessarinApp& app, DocumentWindow& window, const QString& path);
 
 // Prints the active code editor's text in pages of 50 lines with a footer on
 // every full page.  False when printing failed.

@@ -202,6 +202,10 @@ TEST_F(Files, StyleSheetsOpenAndSaveBackInTheirShape) {
       .expectMsgBox(QStringLiteral("A fatal error occured while loading your file."));
   EXPECT_FALSE(OpenStyleDocument(app, path("bad.css")));
   EXPECT_EQ(app.activeDocument()->ListView1()->count(), 1) << "the rows read so far stay";
+  // ...in a window that does not take the path, so a Save cannot cut the file
+  // down to them.
+  EXPECT_EQ(app.activeDocument()->Caption(), QStringLiteral("Untitled"));
+  EXPECT_EQ(fileBytes(path("bad.css")), QByteArray("P {a}\r\n\r\nQ {b}\r\n"));
   EXPECT_EQ(ui.pending(), 0);
 }
 

@@ -2,11 +2,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 
 #include "OCX/Toolbar3d/Toolbar3d.h"
 #include "editor/CloseTags.h"
@@ -20,6 +17,7 @@
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/Settings.h"
 #include "frame/shared/TessarinApp.h"
+#include "frame/shared/WindowListMenu.h"
 #include "platform/Folders.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
@@ -515,37 +513,7 @@ void EditorMenus::format_menu_Click() {
 }
 
 void EditorMenus::window_menu_Click() {
-  QMenu* menu = this->menu(QStringLiteral("window_menu"));
-  for (QAction* a : windowItems_) {
-    menu->removeAction(a);
-    a->deleteLater();
-  }
-  windowItems_.clear();
-  TessarinApp& app = window_.app();
-  const QList<DocumentWindow*> documents = app.documents();
-  if (documents.isEmpty()) return;
-  windowItems_ << menu->addSeparator();
-  int n = 0;
-  for (DocumentWindow* doc : documents) {
-    QWidget* widget = doc->widget();
-    if (!widget) continue;
-    ++n;
-    QAction* a = menu->addAction(n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(doc->Caption()) : doc->Caption());
-    a->setCheckable(true);
-    a->setChecked(doc == app.activeDocument());
-    QPointer<QWidget> target(widget);
-    connect(a, &QAction::triggered, this, [target] {
-      if (!target) return;
-      // A child of the frame's document area is activated there.
-      for (QWidget* up = target->parentWidget(); up; up = up->parentWidget())
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(up)) {
-          if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
-          return;
-        }
-      target->activateWindow();
-    });
-    windowItems_ << a;
-  }
+  ListOpenWindows(*menu(QStringLiteral("window_menu")), windowItems_, window_.app());
 }
 
 void EditorMenus::align_menu_Click() {

@@ -177,9 +177,10 @@ TEST_F(Menus, EveryEnabledItemReachesItsCommand) {
     box->setText("<HR>");
     box->model().select(0, 4);
     ui.expectInputBox("title", "Rule").expectInputBox("description", "A line").expectMsgBox("successfully added");
+    const QByteArray shipped = fileBytes(gallery + "/objects.def");
     a->trigger();
     EXPECT_EQ(fileBytes(gallery + "/Rule.object"), QByteArray("<HR>\r\n"));
-    EXPECT_EQ(fileBytes(gallery + "/objects.def"), QByteArray("Rule.object\r\nRule\r\nA line\r\n"));
+    EXPECT_EQ(fileBytes(gallery + "/objects.def"), shipped + QByteArray("Rule.object\r\nRule\r\nA line\r\n"));
   };
   auto editItem = [&](const char* before, int from, int length, const char* after) {
     return [=, &box](QAction* a) {
@@ -393,10 +394,12 @@ TEST_F(Menus, ObjectGalleryRefusesWhatItCannotStore) {
   ui.expectInputBox("title", QString());
   w->menus().add_objectgallery_Click();
   // A title that names another folder is refused, and nothing is written.
+  const QString index = QDir(platform::programFolder()).filePath("objects/objects.def");
+  const QByteArray shipped = fileBytes(index);
   ui.expectInputBox("title", "../../escape").expectInputBox("description", "x").expectMsgBox("An error occured");
   w->menus().add_objectgallery_Click();
   EXPECT_FALSE(QFile::exists(QDir(platform::programFolder()).filePath("escape.object")));
-  EXPECT_FALSE(QFile::exists(QDir(platform::programFolder()).filePath("objects/objects.def")));
+  EXPECT_EQ(fileBytes(index), shipped);
   EXPECT_EQ(ui.pending(), 0);
 }
 

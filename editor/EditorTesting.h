@@ -38,7 +38,10 @@ class EditorApp : public FakeTessarinApp {
   }
   DocumentWindow* NewStyleDocument() override { return make("s"); }
   DocumentWindow* NewScriptDocument() override { return make("x"); }
-  void RunTemplate(const QString& path) override { templatesRun << path; }
+  bool RunTemplate(const QString& path) override {
+    templatesRun << path;
+    return true;
+  }
 
   editDlg* newEditor() { return static_cast<editDlg*>(NewCodeDocument()); }
   editDlg* activeEditor() { return dynamic_cast<editDlg*>(activeDocument()); }

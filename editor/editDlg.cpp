@@ -1,11 +1,13 @@
 #include "editor/editDlg.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
 #include "editor/RefreshPass.h"
+#include "editor/DocumentSharing.h"
 #include "editor/SnapshotText.h"
 #include "editor/TagToolbar.h"
 #include "editor/frmFind.h"
@@ -25,6 +28,8 @@
 #include "platform/Services.h"
 #include "script/ScriptContext.h"
 #include "script/ScriptEvents.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,8 +99,9 @@ editDlg::~editDlg() {
   editBox_->setEvents(nullptr);
 }
 
-editDlg* editDlg::create(TessarinApp& app) {
+editDlg* editDlg::create(TessarinApp& app, const std::function<void(editDlg&)>& configure) {
   auto* window = new editDlg(app);
+  if (configure) configure(*window);
   window->Form_Load();
   app.addDocument(window);
   return window;
@@ -135,21 +141,7 @@ void editDlg::setTagBarVisible(bool visible) {
   DoResize();
 }
 
-QString editDlg::drawPid() {
-  QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-  HiddenList& mirror = app_.documentMirror();
-  // Ids are compared as text with every row; a row that does not hold a
-  // number still takes its text out of the draw.
-  for (int attempt = 0; attempt < 1000000; ++attempt) {
-    const int candidate = static_cast<int>(random.generateDouble() * 32765) + 1;
-    const QString text = QString::number(candidate);
-    if (!mirror.find(text)) return text;
-  }
-  // Nearly every id is taken: take the first free one rather than spin.
-  for (int id = 1; id <= 32765; ++id)
-    if (!mirror.find(QString::number(id))) return QString::number(id);
-  return QString::number(static_cast<int>(random.generateDouble() * 32765) + 1);
-}
+QString editDlg::drawPid() { return DocumentSharing::DrawDocumentId(app_.documentMirror()); }
 
 void editDlg::showFrameBars(bool show) {
   if (kestova::Toolbar3d* file = app_.Toolbar1()) {
@@ -184,10 +176,7 @@ void editDlg::Form_Load() {
   log(QStringLiteral("Generated PID"));
   app_.documentMirror().add(tag_, {QString(), QString(), QString()});
 
-  listView1_.clear();
-  listView1_.add(QStringLiteral("0"), {QString(), QStringLiteral("15"),
-                                      app_.DVLanActive() ? QStringLiteral("True") : QStringLiteral("False"),
-                                      app_.DVTcpActive() ? QStringLiteral("True") : QStringLiteral("False")});
+  DocumentSharing::AddShareSettingsRow(listView1_, app_);
   dvNumSeconds_ = 15;
   dvCurSecond_ = 0;
   log(QStringLiteral("Assigned PID"));
@@ -248,6 +237,7 @@ void editDlg::Form_Load() {
 }
 
 void editDlg::Form_Activate() {
+  app_.RestorePreview();
   showFrameBars(true);
   FireScriptEvent(app_.script(), QStringLiteral("CE_ACTIVATE"));
   DoResize();
@@ -364,13 +354,7 @@ void editDlg::closeEvent(QCloseEvent* event) {
   else event->ignore();
 }
 
-void editDlg::writeMirror() {
-  HiddenList& mirror = app_.documentMirror();
-  HiddenList::Item* row = mirror.item(mirror.find(tag_));
-  if (!row) return;
-  richtext::RichTextModel& model = editBox_->model();
-  row->setLazySubItem(1, std::make_shared<SnapshotText>(model, model.snapshot(), SnapshotText::Form::Rich));
-}
+void editDlg::writeMirror() { DocumentSharing::WriteMirror(app_.documentMirror(), tag_, editBox_->model()); }
 
 void editDlg::editBox_Change(bool textChanged) {
   if (unloaded_) return;
@@ -400,20 +384,7 @@ void editDlg::Timer1_Timer() {
   timer1_->stop();
 }
 
-void editDlg::Timer2_Timer() {
-  const int selStart = editBox_->SelStart(), selLength = editBox_->SelLength();
-  HiddenList& mirror = app_.documentMirror();
-  const HiddenList::Item* row = mirror.item(mirror.find(tag_));
-  if (!row) return;
-  richtext::RichTextModel& model = editBox_->model();
-  // Our own snapshot of what we hold now: equal without serialising anything.
-  if (auto* snap = dynamic_cast<const SnapshotText*>(row->lazySubItem(1)); snap && snap->isCurrentOf(model)) return;
-  const QString data = row->subItem(1);
-  if (data == editBox_->TextRTF()) return;
-  editBox_->setTextRTF(data);
-  editBox_->setSelStart(selStart);
-  editBox_->setSelLength(selLength);
-}
+void editDlg::Timer2_Timer() { DocumentSharing::ApplyMirror(app_.documentMirror(), tag_, *editBox_); }
 
 void editDlg::tmrAutoSave_Timer() {
   if (++CurMinInc >= 60) {
@@ -431,46 +402,18 @@ void editDlg::tmrAutoSave_Timer() {
 }
 
 void editDlg::tmrDuovell_Timer() {
-  const HiddenList::Item* row = listView1_.item(1);
-  if (!row) return;
-  auto truthy = [](const QString& v) {
-    return v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || v == QLatin1String("1") ||
-           v == QLatin1String("-1");
-  };
-  const QString action = row->text;
-  const QString file = row->subItem(1);
-  if (app_.DVLanActive() && truthy(row->subItem(3))) {
-    ++dvCurSecond_;
-    if (dvCurSecond_ < dvNumSeconds_) return;
-    dvCurSecond_ = 0;
-    if (action == QLatin1String("0")) return;
-    platform::ui().doEvents();
-    if (action == QLatin1String("1")) {
-      if (QFileInfo::exists(file)) {
-        const int s = editBox_->SelStart(), l = editBox_->SelLength();
-        editBox_->LoadFile(file, richtext::rtfRTF);
-        editBox_->setSelStart(s);
-        editBox_->setSelLength(l);
-      }
-    } else {
-      editBox_->SaveFile(file, richtext::rtfRTF);
-    }
-  }
-  row = listView1_.item(1);
-  if (!row) return;
-  if (app_.DVTcpActive() && truthy(row->subItem(4)) && row->text != QLatin1String("0")) {
-    platform::ui().doEvents();
-    if (row->text == QLatin1String("1")) LoadTCP(row->subItem(1));
-    else SaveTCP(row->subItem(1));
-  }
+  DocumentSharing::SharingTick(
+      app_, listView1_, dvCurSecond_, dvNumSeconds_, *editBox_, sharedFile_, [this](const QString& file) { LoadTCP(file); },
+      [this](const QString& file) { SaveTCP(file); },
+      [self = QPointer<editDlg>(this)] { return !self || self->unloaded_; });
 }
 
-void editDlg::LoadTCP(const QString& file) {
-  if (sendPacket) sendPacket(QStringLiteral("req!"), file, QString());
+void editDlg::LoadTCP(const QString&) {
+  if (sendPacket) sendPacket(QStringLiteral("1"));
 }
 
-void editDlg::SaveTCP(const QString& file) {
-  if (sendPacket) sendPacket(QStringLiteral("pos!"), file, editBox_->TextRTF());
+void editDlg::SaveTCP(const QString&) {
+  if (sendPacket) sendPacket(QStringLiteral("2"));
 }
 
 void editDlg::RefreshDocument(const QString& argument) {
@@ -538,10 +481,13 @@ void editDlg::DblClick() {
   if (editBox_->SelLength() > 0 && openSelection) openSelection();
 }
 
+const QString editDlg::kProjectNodeType = QStringLiteral("application/x-tessarin97-project-node");
+
 void editDlg::OLEDragDrop(const QString& text, const QStringList&) {
-  // Only the project window's file tree drags onto the text; what it drops
-  // is its shortcut text for the selected node.
-  if (projectShortcutText) {
+  // A node of the project window's tree drops as the shortcut text of the
+  // tree's selected node; any other text as itself.
+  const QMimeData* data = editBox_->droppedData();
+  if (projectShortcutText && data && data->hasFormat(kProjectNodeType)) {
     DocumentWindow* active = app_.activeDocument();
     richtext::RichTextBox* box = active ? active->editBox() : nullptr;
     if (box) box->setSelText(projectShortcutText());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "editor/DocumentSharing.h"
 #include "editor/TypingColors.h"
 #include "frame/shared/DocumentWindow.h"
 #include "frame/shared/HiddenList.h"
@@ -36,8 +37,9 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   ~editDlg() override;
 
   // Makes a window, loads it and hands it to the frame, which makes it the
-  // active child: what NewCodeDocument does.
-  static editDlg* create(TessarinApp& app);
+  // active child: what NewCodeDocument does.  `configure` runs between
+  // construction and the load, so that hooks the load calls are set.
+  static editDlg* create(TessarinApp& app, const std::function<void(editDlg&)>& configure = {});
 
   TessarinApp& app() { return app_; }
 
@@ -138,12 +140,15 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   std::function<bool(const QString& path)> runStripLink;
   std::function<bool()> runRefreshUserTags;
   std::function<QString()> projectShortcutText;
+  // The data type a node of the project window's tree is dragged with.
+  static const QString kProjectNodeType;
   std::function<void()> clearThanksSwitch;
   std::function<void()> rebuildTools;
   std::function<void(bool load)> rebuildMRUs;
-  // Hands a sharing packet (marker "req!" or "pos!", file name, data) to the
-  // frame's socket; nothing answers it.
-  std::function<void(const QString& marker, const QString& file, const QString& data)> sendPacket;
+  // The sharing tick's TCP/IP step, with the row's action ("1" load this
+  // window, "2" save it): the collaboration feature asks for or sends the
+  // document over its connection.
+  std::function<void(const QString& action)> sendPacket;
 
   // Whether Tools > Spell Checker and Tools > Syntax Checker are shown.
   bool spellCheckerShown = true;
@@ -224,6 +229,7 @@ class editDlg : public QWidget, public DocumentWindow, public richtext::RichText
   bool boolDirty_ = false;
   int dvNumSeconds_ = 15;
   int dvCurSecond_ = 0;
+  DocumentSharing::SharedFileMemo sharedFile_;
   int quickAlign_ = 1;
   bool tagBarShown_ = true;
   bool loaded_ = false;

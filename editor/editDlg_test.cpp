@@ -244,53 +244,6 @@ TEST(editDlgLife, AutoSaveDoesNotStackASecondSaveDialog) {
   EXPECT_EQ(ui.pending(), 0);
 }
 
-TEST(editDlgLife, SharingTickCountsToThePeriodThenWritesOrReads) {
-  FreshFolders folders;
-  QDir().mkpath(folders.work());
-  EditorApp app;
-  editDlg* w = app.newEditor();
-  const QString shared = folders.work() + "/shared.rtf";
-  HiddenList::Item* row = w->ListView1()->item(1);
-  row->text = QStringLiteral("2");
-  row->setSubItem(1, shared);
-  w->editBox()->setText(QStringLiteral("written"));
-  for (int i = 0; i < 14; ++i) w->tmrDuovell_Timer();
-  EXPECT_FALSE(QFile::exists(shared));
-  EXPECT_EQ(w->DVCurSecond(), 14);
-  w->tmrDuovell_Timer();
-  EXPECT_TRUE(QFile::exists(shared));
-  EXPECT_EQ(w->DVCurSecond(), 0);
-
-  row->text = QStringLiteral("1");
-  w->editBox()->setText(QStringLiteral("other"));
-  w->setDVNumSeconds(1);
-  w->tmrDuovell_Timer();
-  EXPECT_EQ(w->editBox()->Text(), QStringLiteral("written"));
-
-  // The window's LAN flag off: nothing counts.
-  row->setSubItem(3, QStringLiteral("False"));
-  w->tmrDuovell_Timer();
-  EXPECT_EQ(w->DVCurSecond(), 0);
-}
-
-TEST(editDlgLife, SharingOverTcpHandsThePacketToTheSocket) {
-  FreshFolders folders;
-  EditorApp app;
-  app.lanActive = false;
-  app.tcpActive = true;
-  editDlg* w = app.newEditor();
-  QStringList sent;
-  w->sendPacket = [&](const QString& marker, const QString& file, const QString&) { sent << marker + " " + file; };
-  HiddenList::Item* row = w->ListView1()->item(1);
-  w->tmrDuovell_Timer();  // action "0": nothing
-  row->text = QStringLiteral("1");
-  row->setSubItem(1, QStringLiteral("doc.htm"));
-  w->tmrDuovell_Timer();
-  row->text = QStringLiteral("2");
-  w->tmrDuovell_Timer();
-  EXPECT_EQ(sent, (QStringList{"req! doc.htm", "pos! doc.htm"}));
-}
-
 TEST(editDlgLife, CloseRequestAnswers) {
   FreshFolders folders;
   QDir().mkpath(folders.work());

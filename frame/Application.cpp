@@ -1,10 +1,15 @@
 #include "frame/Application.h"
 
+#include "frame/ApplicationCommands.h"
 #include "frame/ProgressWindow.h"
 #include "frame/RecentFiles.h"
 #include "frame/Tessarin.h"
 #include "frame/TipOfDay.h"
 #include "frame/HyperlinkBar.h"
+#include "frame/OptionsDlg.h"
+#include "frame/ToolManager.h"
+#include "frame/UserTBProps.h"
+#include "frame/UserToolbar.h"
 #include "frame/shared/CorvaneFunctions.h"
 #include "frame/shared/DocumentWindow.h"
 #include "platform/Registry.h"
@@ -32,8 +37,12 @@ class RichTextScriptBox : public ScriptTextBox {
 
 }  // namespace
 
-ApplicationScriptHost::ApplicationScriptHost(TessarinApp& app) : app_(app) {}
+ApplicationScriptHost::ApplicationScriptHost(Application& app) : app_(app) {}
 ApplicationScriptHost::~ApplicationScriptHost() = default;
+
+std::optional<ScriptFlow> ApplicationScriptHost::runCommand(ScriptCommand& command) {
+  return ApplicationCommands::run(app_, command);
+}
 
 ScriptTextBox* ApplicationScriptHost::activeEditBox() {
   DocumentWindow* doc = app_.activeDocument();
@@ -44,9 +53,27 @@ ScriptTextBox* ApplicationScriptHost::activeEditBox() {
   return box_.get();
 }
 
+void ApplicationScriptHost::showScriptWindow() {
+  if (ScriptWindow* w = scriptWindow(app_.script())) w->showWindow();
+}
+
 Application::Application(CommandLine commandLine)
     : host_(*this), context_(scriptState_, host_, state_), commandLine_(std::move(commandLine)) {
-  showTipOfDay = [](TessarinApp& app) { ShowTipOfDay(app); };
+  // The tip window's hidden picture arms the thanks screen.
+  showTipOfDay = [](TessarinApp& app) { ShowTipOfDay(app, [&app] { app.state().thanksSwitch = true; }); };
+  setCommand(QStringLiteral("tools_options"), [this] {
+    std::function<void()> chooseWizard;
+    if (hasCommand(QStringLiteral("choose_wizard")))
+      chooseWizard = [this] { runCommand(QStringLiteral("choose_wizard")); };
+    ShowOptionsDlg(*this, std::move(chooseWizard));
+  });
+  setCommand(QStringLiteral("tool_manager"), [this] { ShowToolManager(state_, frameWindow()); });
+  setCommand(QStringLiteral("edit_button"), [this] {
+    if (!frame_ || !frame_->ToolbarUser()) return;
+    const int button = frame_->ToolbarUser()->ClickBtn;
+    if (button < 1 || button > UserToolbar::kMaxButtons) return;
+    ShowUserTBProps(*this, button, [this] { frame().InitUserTB(); }, runScriptWizard);
+  });
   // A settings file that had to be set right is told to the user once, and
   // written to the debug log.
   platform::Registry::setProblemReporter([this](const QString& message) {

@@ -9,25 +9,36 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "common/ProjectFileMembers.h"
 #include "frame/Startup.h"
 #include "frame/shared/AppState.h"
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/TessarinApp.h"
 #include "script/ScriptContext.h"
+#include "script/ScriptWindowHolder.h"
 
+class Application;
 class Tessarin;
 
-// The script engine's view of the program: the active document's editBox.
+// The script engine's view of the program: the active document's editBox and
+// the tessarin. command words.
 class ApplicationScriptHost : public ScriptHost {
  public:
-  explicit ApplicationScriptHost(TessarinApp& app);
+  explicit ApplicationScriptHost(Application& app);
   ~ApplicationScriptHost() override;
   ScriptTextBox* activeEditBox() override;
+  std::optional<ScriptFlow> runCommand(ScriptCommand& command) override;
+  // The one script window, `Execution`.
+  void showScriptWindow() override;
+  ScriptWindow* scriptWindow(ScriptContext& context) override { return window_.window(context); }
+  ScriptWindow* existingScriptWindow() override { return window_.existing(); }
 
  private:
-  TessarinApp& app_;
+  Application& app_;
   std::unique_ptr<ScriptTextBox> box_;
+  ScriptWindowHolder window_;
 };
 
 class Application : public TessarinApp {
@@ -56,6 +67,7 @@ class Application : public TessarinApp {
   void showProgressWindow() override;
   void hideProgressWindow() override;
   void UpdateMRUs(const QString& path) override;
+  bool RunTemplate(const QString& path) override { return runTemplate ? runTemplate(path) : true; }
 
   // The visual page editor and the flowchart window: shown, no event.
   DocumentWindow* NewGraphicalDocument() override;
@@ -101,22 +113,39 @@ class Application : public TessarinApp {
   // the active code editor.
   std::function<void(const QString& tag)> insertShortTag;
   std::function<void(const QString& tag)> insertPairedTag;
+  // The shared clipboard routines on the active window's focused text box,
+  // and Select All on its editBox.
+  std::function<void()> copySelection;
+  std::function<void()> cutSelection;
+  std::function<void()> pasteClipboard;
+  std::function<void()> selectAllText;
   // Saves the project window's project to a path; true on success.
   std::function<bool(const QString& path)> saveProject;
-  // Runs a document template.
-  std::function<void(const QString& path)> runTemplate;
+  // Runs a document template; false when it ended in the middle of a command.
+  std::function<bool(const QString& path)> runTemplate;
   // The tip of the day, modal.
   std::function<void(TessarinApp&)> showTipOfDay;
   // The start-up wizard choice of the frame's load (the Choose Wizard list).
   std::function<void(TessarinApp&)> runStartupWizard;
+  // The new-document dialog, modal (ShowStartupWizard's window).
+  std::function<void()> showNewDialog;
   // Opens a page in the visual page editor (an empty path asks for one).
   std::function<void(const QString& path)> openVisualDocument;
   // Shows the project window (a new project).
   std::function<void()> showProjectWindow;
+  // The HTML shortcut of the project tree's selected node, for a drop on a
+  // code editor.
+  std::function<QString()> projectShortcutText;
+  // Runs a member of a ProjectFile object for an automation client.
+  std::function<MemberResult(ProjectFileMembers::Member, const QStringList& arguments)> projectFileMember;
   // Brings the preview window back (true) or minimises it (false).
   std::function<void(bool restore)> previewWindowState;
   // Replaces the immediate end of the program (tests).
   std::function<void()> endProgramNow;
+  // The Script Wizard, modal over `owner`: the script it wrote, or nothing
+  // when it was cancelled.  The user button dialog's Script Wizard button
+  // stays disabled while this is unset.
+  std::function<std::optional<QString>(QWidget* owner)> runScriptWizard;
 
   // Commands of the frame's menus and toolbars that belong to other windows
   // (the Macros dialog, the browser, the collaboration windows, Options...),

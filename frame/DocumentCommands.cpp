@@ -35,6 +35,21 @@ DocumentWindow* NewCommand(TessarinApp& app) {
   return window;
 }
 
+QString PageSkeletonHead() {
+  return QStringLiteral(
+      "<HTML>\r\n\r\n<HEAD>\r\n<TITLE> Insert Your Title Here! </TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n");
+}
+
+QString PageSkeletonTail() { return QStringLiteral("Insert your body text here.\r\n\r\n</BODY>\r\n</HTML>"); }
+
+void InsertPageSkeleton(richtext::RichTextBox& box) {
+  box.setSelText(PageSkeletonHead());
+  const int caret = box.SelStart();
+  box.setSelText(PageSkeletonTail());
+  box.setSelStart(caret);
+  box.setSelLength(0);
+}
+
 void CloseActiveDocument(Application& app) {
   log(app, "Unloading child window");
   if (!app.hasFrame()) return;
@@ -58,7 +73,7 @@ void ArrangeWindowIcons(Application& app) {
 
 void ShowStartupWizard(Application& app) {
   log(app, "Showing startup wizard");
-  app.runCommand(QStringLiteral("file_new"));
+  if (app.showNewDialog) app.showNewDialog();
 }
 
 void ShowAboutBox(Application& app) {

@@ -10,10 +10,21 @@
 class Application;
 class DocumentWindow;
 class TessarinApp;
+namespace richtext {
+class RichTextBox;
+}
 
 // File > New's code document: a new code editor, filled with the new-document
 // text when HTML\AutoFix_HTML reads "1".
 DocumentWindow* NewCommand(TessarinApp& app);
+
+// The page a new document starts with, in two pieces: up to and including
+// the blank line after <BODY>, and from the body text on.  Inserting both at
+// the caret and putting the caret back between them leaves it before the
+// body text.
+QString PageSkeletonHead();
+QString PageSkeletonTail();
+void InsertPageSkeleton(richtext::RichTextBox& box);
 
 void CloseActiveDocument(Application& app);
 void CascadeWindows(Application& app);

@@ -15,9 +15,13 @@ int CleanUpServerFolder(const QString& serverFolder, const QString& userId) {
   QDir dir(folder);
   if (!dir.exists()) return 0;
   const QString prefix = id + QLatin1Char('.');
+  // The files everybody on the folder shares are nobody's own, whatever the
+  // user id ("chat" would otherwise take the chat with it).
+  const QStringList shared = {QStringLiteral("chat.users"), QStringLiteral("current.chat"),
+                              QStringLiteral("users.dat"), QStringLiteral("chat.lock")};
   int deleted = 0;
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (!name.startsWith(prefix) || name.size() == prefix.size()) continue;
+    if (!name.startsWith(prefix) || name.size() == prefix.size() || shared.contains(name)) continue;
     if (QFile::remove(dir.filePath(name))) ++deleted;
   }
   return deleted;

@@ -5,7 +5,8 @@
 #include <QString>
 
 // Deletes every file of `serverFolder` named exactly `userId` + "." + an
-// extension.  Nothing is deleted when the user id is blank or could reach
+// extension, except the folder's shared files ("chat.users", "current.chat",
+// "users.dat", "chat.lock").  Nothing is deleted when the user id is blank or could reach
 // beyond its own names (a wildcard, a separator, ".."); errors are ignored.
 // The number of files deleted.
 int CleanUpServerFolder(const QString& serverFolder, const QString& userId);

@@ -1,10 +1,11 @@
 #include "frame/SingleInstance.h"
 
+#include "common/PublicTessarinMembers.h"
 #include "platform/LocalClient.h"
 
 const QString SingleInstance::kActivate = QStringLiteral("Activate");
 
-QString SingleInstance::defaultSocketPath() { return platform::localSocketPath(QStringLiteral("tessarin.sock")); }
+QString SingleInstance::defaultSocketPath() { return platform::localSocketPath(PublicTessarinMembers::kSocketName); }
 
 SingleInstance::SingleInstance(std::function<void()> bringFrameToFront, const QString& socketPath,
                                QObject* parent)

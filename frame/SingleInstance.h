@@ -30,7 +30,7 @@ class SingleInstance : public QObject {
   bool isRunningCopy() const { return server_.isListening(); }
   platform::LocalServer& server() { return server_; }
 
-  // Requests other than the activation.
+  // Requests other than the activation: the automation class.
   void setOtherRequests(platform::LocalServer::Handler handler) { other_ = std::move(handler); }
 
  private:

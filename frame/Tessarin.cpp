@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -205,6 +206,7 @@ void Tessarin::Form_Load() {
   Timer2.start();
   Timer3_Timer();
   fire(app_, ScriptEvents::TN_LOAD);
+  loadEnded_ = true;
 }
 
 void Tessarin::applyStartWith() {
@@ -213,15 +215,7 @@ void Tessarin::applyStartWith() {
     DocumentWindow* doc = app_.NewCodeDocument();
     richtext::RichTextBox* box = doc ? doc->editBox() : nullptr;
     if (!box) return;
-    const QString crlf = QStringLiteral("\r\n");
-    box->setSelText(QStringLiteral("<HTML>") + crlf + crlf + QStringLiteral("<HEAD>") + crlf +
-                    QStringLiteral("<TITLE> Insert Your Title Here! </TITLE>") + crlf + QStringLiteral("</HEAD>") +
-                    crlf + QStringLiteral("<BODY>") + crlf + crlf);
-    const int caret = box->SelStart();
-    box->setSelText(QStringLiteral("Insert your body text here.") + crlf + crlf + QStringLiteral("</BODY>") + crlf +
-                    QStringLiteral("</HTML>"));
-    box->setSelStart(caret);
-    box->setSelLength(0);
+    InsertPageSkeleton(*box);
   } else if (startWith == QLatin1String("2")) {
     if (app_.runStartupWizard) app_.runStartupWizard(app_);
   } else if (startWith == QLatin1String("3")) {
@@ -234,15 +228,7 @@ void Tessarin::applyStartWith() {
   }
 }
 
-void Tessarin::runStartupScripts() {
-  const QString list = platform::joinPath(platform::programFolder(), QStringLiteral("autoexec.qs"));
-  if (!QFile::exists(list)) return;
-  const auto content = platform::readTextFile(list);
-  if (!content) return;
-  // Each run clears the variables itself.
-  for (const QString& script : platform::splitLines(content->text))
-    if (!script.trimmed().isEmpty()) RunScriptFile(app_.script(), script);
-}
+void Tessarin::runStartupScripts() { RunStartupScripts(app_.script()); }
 
 // --- Shutdown ----------------------------------------------------------------
 
@@ -427,6 +413,15 @@ void Tessarin::addDocument(DocumentWindow* window) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   documents_.insert(sub, window);
   connect(sub, &QObject::destroyed, this, [this, sub] { forgetSubWindow(sub); });
+  // Ctrl+W belongs to the document windows' own File > Close; the window
+  // menu of the child keeps its other key, so that neither is ambiguous.
+  if (QMenu* system = sub->systemMenu())
+    for (QAction* a : system->actions()) {
+      QList<QKeySequence> keys = a->shortcuts();
+      if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W))) a->setShortcuts(keys);
+    }
+  connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { showChildCaption(); });
+  connect(sub, &QWidget::windowTitleChanged, this, [this] { showChildCaption(); });
   const int border = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
   const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
   sub->resize(wanted.width() + 2 * border, wanted.height() + title + border);
@@ -462,7 +457,17 @@ QList<DocumentWindow*> Tessarin::documents() const {
   return list;
 }
 
+void Tessarin::showChildCaption() {
+  QWindow* shown = windowHandle();
+  if (!shown) return;
+  QMdiSubWindow* sub = mdi_->currentSubWindow();
+  const bool named = sub && sub->isMaximized() && !sub->windowTitle().isEmpty();
+  shown->setTitle(named ? windowTitle() + QStringLiteral(" - [") + sub->windowTitle() + QStringLiteral("]")
+                        : windowTitle());
+}
+
 void Tessarin::onSubWindowActivated(QMdiSubWindow*) {
+  showChildCaption();
   DocumentWindow* doc = activeDocument();
   if (doc != lastActive_) {
     // The window that was active may be gone already (forgetSubWindow).

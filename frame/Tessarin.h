@@ -93,6 +93,8 @@ class Tessarin : public QMainWindow {
   // waits for it.
   bool duovellLoggedOn() const { return false; }
   bool unloaded() const { return unloaded_; }
+  // The load has run to its end (TN_LOAD included).
+  bool loadEnded() const { return loadEnded_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -106,6 +108,9 @@ class Tessarin : public QMainWindow {
   void buildStatusBar();
   void onSubWindowActivated(QMdiSubWindow* window);
   void forgetSubWindow(QMdiSubWindow* window);
+  // The title on screen names a maximised active child ("... - [caption]");
+  // the frame's Caption stays as it is.
+  void showChildCaption();
   void applyStartWith();
   void runStartupScripts();
 
@@ -123,4 +128,5 @@ class Tessarin : public QMainWindow {
   QHash<QMdiSubWindow*, DocumentWindow*> documents_;
   bool loaded_ = false;
   bool unloaded_ = false;
+  bool loadEnded_ = false;
 };

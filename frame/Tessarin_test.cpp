@@ -162,7 +162,10 @@ TEST(FrameLoad, StartWithChoices) {
     FrameFixture f;
     store(QStringLiteral("Startup"), QStringLiteral("StartWith"), QStringLiteral("3"));
     QStringList templates;
-    f.app->runTemplate = [&](const QString& path) { templates << path; };
+    f.app->runTemplate = [&](const QString& path) {
+      templates << path;
+      return true;
+    };
     f.ui.expectMsgBox(QStringLiteral("No startup template selected."));
     f.load();
     EXPECT_EQ(f.ui.pending(), 0);
@@ -300,6 +303,24 @@ TEST(ServerFolderCleanup, OnlyPlainUserIdsDeleteAndOnlyTheirOwnNames) {
     EXPECT_EQ(CleanUpServerFolder(server, QString::fromLatin1(c.userId)), c.deleted) << c.userId;
     EXPECT_TRUE(QFile::exists(server + QStringLiteral("/other.pag")));
     EXPECT_TRUE(QFile::exists(server + QStringLiteral("/sub/kim.pag")));
+  }
+}
+
+TEST(ServerFolderCleanup, TheFolderSharedFilesStayWhateverTheUserId) {
+  const struct {
+    const char* userId;
+    int deleted;
+  } cases[] = {{"chat", 1}, {"current", 0}, {"users", 0}};
+  for (const auto& c : cases) {
+    FreshFolders folders;
+    const QString server = folders.work();
+    QDir().mkpath(server);
+    const char* names[] = {"chat.users", "current.chat", "users.dat", "chat.lock", "chat.usr"};
+    for (const char* name : names)
+      ASSERT_TRUE(platform::writeTextFile(server + QLatin1Char('/') + QLatin1String(name), QStringLiteral("x")));
+    EXPECT_EQ(CleanUpServerFolder(server, QString::fromLatin1(c.userId)), c.deleted) << c.userId;
+    for (const char* name : {"chat.users", "current.chat", "users.dat", "chat.lock"})
+      EXPECT_TRUE(QFile::exists(server + QLatin1Char('/') + QLatin1String(name))) << c.userId << " " << name;
   }
 }
 

@@ -1,10 +1,13 @@
 #include "platform/LocalServer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -112,7 +115,8 @@ void putValue(QByteArray& out, const QVariant& v, int depth) {
 // Reads the tagged form with every length checked against what is left.
 class Reader {
  public:
-  explicit Reader(const QByteArray& data) : p_(data.constData()), left_(data.size()) {}
+  explicit Reader(const QByteArray& data, int maxDepth = LocalMessage::kMaxDepth)
+      : p_(data.constData()), left_(data.size()), maxDepth_(maxDepth) {}
 
   bool atEnd() const { return left_ == 0; }
 
@@ -149,7 +153,7 @@ class Reader {
         return QVariant(bytes);
       }
       case kList: {
-        if (depth >= LocalMessage::kMaxDepth) return std::nullopt;
+        if (depth >= maxDepth_) return std::nullopt;
         quint32 count;
         if (!u32(count)) return std::nullopt;
         // Every item takes at least its tag byte, so a count larger than what
@@ -202,6 +206,7 @@ class Reader {
 
   const char* p_;
   qsizetype left_;
+  int maxDepth_;
 };
 
 // A whole payload that is one list, with nothing after it.
@@ -244,7 +249,21 @@ std::optional<LocalResponse> LocalMessage::decodeResponse(const QByteArray& payl
   if (!list || list->size() != 3 || (*list)[0].typeId() != QMetaType::Bool ||
       (*list)[2].typeId() != QMetaType::QString)
     return std::nullopt;
-  return LocalResponse{(*list)[0].toBool(), (*list)[1], (*list)[2].toString()};
+  return LocalResponse{(*list)[0].toBool(), (*list)[1], (*list)[2].toString(), {}};
+}
+
+QByteArray LocalMessage::encodeValue(const QVariant& value) {
+  QByteArray out;
+  putValue(out, value, 0);
+  return out;
+}
+
+std::optional<QVariant> LocalMessage::decodeValue(const QByteArray& payload, int maxDepth) {
+  if (payload.size() > kMaxSize) return std::nullopt;
+  Reader reader(payload, std::min(maxDepth, int(kMaxDepth)));
+  auto v = reader.value(0);
+  if (!v || !reader.atEnd()) return std::nullopt;
+  return v;
 }
 
 QByteArray LocalMessage::frame(const QByteArray& payload) {
@@ -335,7 +354,13 @@ bool LocalServer::isListening() const { return server_.isListening(); }
 
 void LocalServer::close() {
   const auto sockets = buffers_.keys();
-  for (QLocalSocket* socket : sockets) drop(socket);
+  // An answer given just before the end (the program closing its frame
+  // at a caller's request) still reaches its caller.
+  for (QLocalSocket* socket : sockets) flush(socket, kFlushMs);
+  {
+    const QSignalBlocker quiet(this);
+    for (QLocalSocket* socket : sockets) drop(socket);
+  }
   if (server_.isListening()) server_.close();
 }
 
@@ -354,6 +379,7 @@ void LocalServer::onNewConnection() {
     buffers_.insert(socket, {});
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
+    emit connectionsChanged();
     if (socket->bytesAvailable() > 0) onReadyRead(socket);
   }
 }
@@ -388,8 +414,23 @@ void LocalServer::onReadyRead(QLocalSocket* socket) {
         handler_ ? handler_(*request) : LocalResponse::failure(QStringLiteral("Nobody answers here."));
     if (!guard || !buffers_.contains(socket)) return;
     socket->write(LocalMessage::frame(LocalMessage::encodeResponse(response)));
+    if (response.afterSent) {
+      flush(socket, kFlushMs);
+      response.afterSent();
+      if (!guard || !buffers_.contains(socket)) return;
+    }
   }
   busy_.remove(socket);
+}
+
+void LocalServer::flush(QLocalSocket* socket, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  socket->flush();
+  while (socket->state() == QLocalSocket::ConnectedState && socket->bytesToWrite() > 0) {
+    const qint64 left = timeoutMs - clock.elapsed();
+    if (left <= 0 || !socket->waitForBytesWritten(int(left))) break;
+  }
 }
 
 void LocalServer::drop(QLocalSocket* socket) {
@@ -398,6 +439,7 @@ void LocalServer::drop(QLocalSocket* socket) {
   socket->disconnect(this);
   socket->abort();
   socket->deleteLater();
+  emit connectionsChanged();
 }
 
 }  // namespace platform

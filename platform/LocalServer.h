@@ -36,9 +36,13 @@ struct LocalResponse {
   bool ok = false;
   QVariant value;
   QString error;
+  // Runs once the answer has been written out to the caller (a bounded
+  // flush), for a call whose work must come after its answer, such as
+  // ending the program.  Not sent.
+  std::function<void()> afterSent;
 
-  static LocalResponse success(const QVariant& value = {}) { return {true, value, {}}; }
-  static LocalResponse failure(const QString& error) { return {false, {}, error}; }
+  static LocalResponse success(const QVariant& value = {}) { return {true, value, {}, {}}; }
+  static LocalResponse failure(const QString& error) { return {false, {}, error, {}}; }
 };
 
 class LocalMessage {
@@ -52,6 +56,12 @@ class LocalMessage {
   static std::optional<LocalRequest> decodeRequest(const QByteArray& payload);
   static QByteArray encodeResponse(const LocalResponse& response);
   static std::optional<LocalResponse> decodeResponse(const QByteArray& payload);
+
+  // One value in the tagged encoding, for other protocols that frame their
+  // messages the same way.  Decoding takes a payload that is exactly one value
+  // with lists nested no deeper than `maxDepth`.
+  static QByteArray encodeValue(const QVariant& value);
+  static std::optional<QVariant> decodeValue(const QByteArray& payload, int maxDepth = kMaxDepth);
 
   // The length prefix and the payload.
   static QByteArray frame(const QByteArray& payload);
@@ -92,14 +102,23 @@ class LocalServer : public QObject {
 
   QString socketPath() const { return path_; }
   int refusedConnections() const { return refused_; }
+  // The connections being served now.
+  int connectionCount() const { return int(buffers_.size()); }
+
+  // How long an answer may take to leave before the work after it runs, and
+  // before close() drops a connection that still has output.
+  static constexpr int kFlushMs = 1000;
 
  signals:
   void connectionRefused();
+  // A connection was taken or has gone.
+  void connectionsChanged();
 
  private:
   void onNewConnection();
   void onReadyRead(QLocalSocket* socket);
   void drop(QLocalSocket* socket);
+  static void flush(QLocalSocket* socket, int timeoutMs);
 
   QString path_;
   QLocalServer server_;

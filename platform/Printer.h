@@ -28,6 +28,7 @@ class Printer {
   // Font used by printLine.
   virtual void setFontName(const QString& name) = 0;
   virtual void setFontSize(double size) = 0;
+  virtual void setFontBold(bool /*bold*/) {}
 };
 
 }  // namespace platform

@@ -12,7 +12,11 @@ class ProcessStarter : public ProgramStarter {
   StartResult start(const QString& program, const QStringList& arguments,
                     int windowState = vbNormalFocus) override;
   StartResult run(const QString& program, const QStringList& arguments) override;
+  BoundedResult runBounded(const QString& program, const QStringList& arguments,
+                           const BoundedRun& bounds) override;
   StartResult openWithDesktop(const QString& pathOrUrl) override;
+  StartResult startIn(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                      int windowState = vbNormalFocus) override;
 
   // The argument handed to the desktop opener for `pathOrUrl`: a relative path
   // that starts with "-" gets "./" in front so that it cannot pass for an

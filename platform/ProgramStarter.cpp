@@ -7,6 +7,12 @@
 
 namespace platform {
 
+StartResult ProgramStarter::startIn(const QString& program, const QStringList&, const QString&, int) {
+  StartResult r;
+  r.error = QStringLiteral("%1: this starter cannot start a program in a chosen folder.").arg(program);
+  return r;
+}
+
 QStringList splitCommandLine(const QString& commandLine) {
   QStringList words;
   QString word;
@@ -35,21 +41,58 @@ QStringList splitCommandLine(const QString& commandLine) {
   return words;
 }
 
+BoundedResult ProgramStarter::runBounded(const QString& program, const QStringList&, const BoundedRun&) {
+  BoundedResult r;
+  r.error = program + QStringLiteral(": this starter cannot wait for a program.");
+  return r;
+}
+
+namespace {
+
+// The program and its arguments for a stored command line; false when it is
+// empty.  A stored program path with blanks in it ("/opt/My Browser/b") names
+// one existing file: it is started whole rather than split at its blanks.
+bool programAndArguments(const QString& commandLine, const QStringList& extraArguments, QString& program,
+                         QStringList& arguments) {
+  const QString whole = commandLine.trimmed();
+  if (!whole.isEmpty() && whole.contains(QLatin1Char(' ')) && QFileInfo(whole).isFile()) {
+    program = whole;
+    arguments = extraArguments;
+    return true;
+  }
+  QStringList words = splitCommandLine(commandLine);
+  if (words.isEmpty() || words.front().isEmpty()) return false;
+  program = words.takeFirst();
+  arguments = words + extraArguments;
+  return true;
+}
+
+const char* const kEmptyCommandLine = "The command line is empty.";
+
+}  // namespace
+
 StartResult startCommandLine(ProgramStarter& starter, const QString& commandLine,
                              const QStringList& extraArguments, int windowState) {
-  // A stored program path with blanks in it ("/opt/My Browser/b") names one
-  // existing file: it is started whole rather than split at its blanks.
-  const QString whole = commandLine.trimmed();
-  if (!whole.isEmpty() && whole.contains(QLatin1Char(' ')) && QFileInfo(whole).isFile())
-    return starter.start(whole, extraArguments, windowState);
-  QStringList words = splitCommandLine(commandLine);
-  if (words.isEmpty() || words.front().isEmpty()) {
+  QString program;
+  QStringList arguments;
+  if (!programAndArguments(commandLine, extraArguments, program, arguments)) {
     StartResult r;
-    r.error = QStringLiteral("The command line is empty.");
+    r.error = QLatin1String(kEmptyCommandLine);
     return r;
   }
-  const QString program = words.takeFirst();
-  return starter.start(program, words + extraArguments, windowState);
+  return starter.start(program, arguments, windowState);
+}
+
+BoundedResult runCommandLineBounded(ProgramStarter& starter, const QString& commandLine,
+                                    const QStringList& extraArguments, const BoundedRun& bounds) {
+  QString program;
+  QStringList arguments;
+  if (!programAndArguments(commandLine, extraArguments, program, arguments)) {
+    BoundedResult r;
+    r.error = QLatin1String(kEmptyCommandLine);
+    return r;
+  }
+  return starter.runBounded(program, arguments, bounds);
 }
 
 QString installedProgram(const QString& classicName) {

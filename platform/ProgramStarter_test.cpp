@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "platform/ProcessStarter.h"
@@ -184,6 +186,30 @@ TEST(ProcessStarter, RunGivesTheExitCodeAndPassesArgumentsUntouched) {
   EXPECT_FALSE(QFileInfo::exists(marker));
 }
 
+TEST(ProcessStarter, StartInRunsTheProgramInItsFolder) {
+  FreshFolders folders;
+  const QString folder = folders.work() + QStringLiteral("/install here");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  platform::ProcessStarter starter;
+  // A relative name the program is given lands in the folder it was started in.
+  auto ok = starter.startIn(QStringLiteral("touch"), {QStringLiteral("made by touch")}, folder);
+  ASSERT_TRUE(ok.ok) << ok.error.toStdString();
+  for (int i = 0; i < 200 && !QFileInfo::exists(folder + QStringLiteral("/made by touch")); ++i)
+    QThread::msleep(10);
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/made by touch")));
+
+  // A folder that is not there fails instead of starting somewhere else.
+  auto missing = starter.startIn(QStringLiteral("touch"), {QStringLiteral("x")}, folder + QStringLiteral("/gone"));
+  EXPECT_FALSE(missing.ok);
+  EXPECT_TRUE(missing.error.contains(QStringLiteral("gone")));
+  EXPECT_FALSE(starter.startIn(QStringLiteral("/nonexistent/program"), {}, folder).ok);
+
+  RecordingStarter recording;
+  EXPECT_TRUE(platform::starter().startIn(QStringLiteral("setup"), {QStringLiteral("a")}, folder).ok);
+  ASSERT_EQ(recording.starts().size(), 1u);
+  EXPECT_EQ(recording.starts()[0].workingFolder, folder);
+}
+
 TEST(ProcessStarter, DesktopArgumentNeverPassesForAnOption) {
   struct Case {
     const char* in;
@@ -198,6 +224,62 @@ TEST(ProcessStarter, DesktopArgumentNeverPassesForAnOption) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(platform::ProcessStarter::desktopArgument(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+}  // namespace
+
+namespace {
+
+using Status = platform::BoundedResult::Status;
+
+TEST(BoundedRun, MergedOutputLimitTimeoutAndStop) {
+  platform::ProcessStarter starter;
+  platform::BoundedRun bounds;
+  bounds.timeoutMs = 5000;
+  auto r = starter.runBounded("/bin/sh", {"-c", "echo out; echo err >&2; exit 3"}, bounds);
+  EXPECT_EQ(r.status, Status::Finished);
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_TRUE(r.output.contains("out\n"));
+  EXPECT_TRUE(r.output.contains("err\n"));
+
+  // A talkative program is read to its end; only the limit is kept.
+  bounds.outputLimit = 1000;
+  r = starter.runBounded("/bin/sh", {"-c", "head -c 300000 /dev/zero | tr '\\0' x"}, bounds);
+  EXPECT_EQ(r.status, Status::Finished);
+  EXPECT_EQ(r.output.size(), 1000);
+  EXPECT_TRUE(r.outputCut);
+
+  bounds.timeoutMs = 300;
+  int waited = 0;
+  bounds.whileWaiting = [&] { ++waited; };
+  QElapsedTimer clock;
+  clock.start();
+  r = starter.runBounded("/bin/sleep", {"30"}, bounds);
+  EXPECT_EQ(r.status, Status::TimedOut);
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_GT(waited, 0);
+
+  bounds.timeoutMs = 30000;
+  bounds.stopWaiting = [&] { return waited > 3; };
+  clock.restart();
+  r = starter.runBounded("/bin/sleep", {"30"}, bounds);
+  EXPECT_EQ(r.status, Status::Stopped);
+  EXPECT_LT(clock.elapsed(), 5000);
+
+  r = starter.runBounded("/nonexistent/program", {}, bounds);
+  EXPECT_EQ(r.status, Status::NotStarted);
+  EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST(BoundedRun, CommandLineWordsThenTheExtraArguments) {
+  RecordingStarter starter;
+  auto r = platform::runCommandLineBounded(starter, "tidy -q \"-e\"", {"/p/a b;$(x).htm"}, {});
+  EXPECT_EQ(r.status, Status::Finished);
+  ASSERT_EQ(starter.starts().size(), 1u);
+  EXPECT_EQ(starter.starts()[0].program, "tidy");
+  EXPECT_EQ(starter.starts()[0].arguments, (QStringList{"-q", "-e", "/p/a b;$(x).htm"}));
+  r = platform::runCommandLineBounded(starter, "  ", {}, {});
+  EXPECT_EQ(r.status, Status::NotStarted);
 }
 
 }  // namespace

@@ -185,7 +185,20 @@ void QtPrinter::killDoc() {
 }
 
 void QtPrinter::setFontName(const QString& name) {
-  if (!name.trimmed().isEmpty()) font_.setFamily(name);
+  if (name.trimmed().isEmpty()) return;
+  // The classic printer fonts are seldom installed here; behind each stands the
+  // desktop's family of the same kind, so a form laid out in columns stays so.
+  const QString folded = name.trimmed().toCaseFolded();
+  if (folded.startsWith(QLatin1String("courier"))) {
+    font_.setFamilies({name, QStringLiteral("monospace")});
+    font_.setStyleHint(QFont::TypeWriter);
+  } else if (folded.startsWith(QLatin1String("times"))) {
+    font_.setFamilies({name, QStringLiteral("serif")});
+    font_.setStyleHint(QFont::Serif);
+  } else {
+    font_.setFamilies({name});
+    font_.setStyleHint(QFont::AnyStyle);
+  }
 }
 
 void QtPrinter::setFontSize(double size) {

@@ -30,6 +30,7 @@ class QtPrinter : public Printer {
   void setCopies(int copies) override { copies_ = copies < 1 ? 1 : copies; }
   void setFontName(const QString& name) override;
   void setFontSize(double size) override;
+  void setFontBold(bool bold) override { font_.setBold(bold); }
 
   // The printer the print dialog chose; an empty name is the default printer.
   // A non-empty file makes the next jobs go to that file.
@@ -45,6 +46,8 @@ class QtPrinter : public Printer {
   // The file the last or current job was written to, empty when it went to a printer.
   QString outputFile() const { return pdfFile_; }
   int pageNumber() const { return page_; }
+  // The font printLine uses now.
+  const QFont& font() const { return font_; }
 
  private:
   bool hasPrinter() const;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -143,3 +144,18 @@ TEST(RecordingPrinter, RecordsCallsAndTheFormatOfEachRun) {
 }
 
 }  // namespace
+
+TEST(QtPrinter, ClassicFontsKeepTheirKindAndBoldHolds) {
+  QtPrinter printer(QtPrinter::Target::PdfFile);
+  printer.setFontName(QStringLiteral("Courier New"));
+  printer.setFontBold(true);
+  // Whatever is installed, the form's columns stay in a fixed-pitch face.
+  EXPECT_TRUE(QFontInfo(printer.font()).fixedPitch());
+  EXPECT_TRUE(printer.font().bold());
+  EXPECT_EQ(printer.font().families().value(1), QStringLiteral("monospace"));
+  printer.setFontName(QStringLiteral("Times New Roman"));
+  printer.setFontBold(false);
+  EXPECT_EQ(printer.font().families().value(1), QStringLiteral("serif"));
+  EXPECT_EQ(printer.font().styleHint(), QFont::Serif);
+  EXPECT_FALSE(printer.font().bold());
+}

@@ -8,9 +8,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -223,9 +225,32 @@ std::optional<FontChoice> QtUi::showFont(const FontChoice& initial) {
   font.setStrikeOut(initial.strikethru);
   QFontDialog dialog(font, dialogParent());
   dialog.setObjectName(QStringLiteral("FontDialog"));
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  // The effects offer a colour, as the font dialog the suite was made for did.
+  int colour = initial.color;
+  auto* pick = new QPushButton(QStringLiteral("&Color..."), &dialog);
+  pick->setObjectName(QStringLiteral("cmdColor"));
+  auto showColour = [pick, &colour] {
+    pick->setStyleSheet(QStringLiteral("QPushButton { border-left: 12px solid %1; }").arg(fromColorNumber(colour).name()));
+  };
+  showColour();
+  QObject::connect(pick, &QPushButton::clicked, &dialog, [&dialog, &colour, showColour] {
+    const QColor c = QColorDialog::getColor(fromColorNumber(colour), &dialog);
+    if (!c.isValid()) return;
+    colour = toColorNumber(c);
+    showColour();
+  });
+  QGroupBox* effects = nullptr;
+  for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+    if (box->title().contains(QLatin1String("Effects"), Qt::CaseInsensitive)) effects = box;
+  if (effects && effects->layout())
+    effects->layout()->addWidget(pick);
+  else if (dialog.layout())
+    dialog.layout()->addWidget(pick);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QFont chosen = dialog.selectedFont();
-  FontChoice result = initial;  // the colour has no place in this dialog and stays as it was
+  FontChoice result = initial;
+  result.color = colour;
   result.name = chosen.family();
   result.size = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : initial.size;
   result.bold = chosen.bold();
@@ -324,14 +349,17 @@ void QtUi::setClipboardText(const QString& text) {
 void QtUi::beep() { QApplication::beep(); }
 
 void QtUi::setMousePointer(int pointer) {
+  // The classic pointer numbers; the icon pointer has no shape of its own
+  // here and shows the arrow.  A number outside them changes nothing.
+  static constexpr Qt::CursorShape kShapes[] = {
+      Qt::ArrowCursor,     Qt::ArrowCursor,      Qt::CrossCursor,    Qt::IBeamCursor,   Qt::ArrowCursor,
+      Qt::SizeAllCursor,   Qt::SizeBDiagCursor,  Qt::SizeVerCursor,  Qt::SizeFDiagCursor, Qt::SizeHorCursor,
+      Qt::UpArrowCursor,   Qt::WaitCursor,       Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor,
+      Qt::SizeAllCursor};
+  if (pointer < 0 || pointer > 15) return;
   std::optional<Qt::CursorShape> shape;
-  switch (pointer) {
-    case vbArrow: shape = Qt::ArrowCursor; break;
-    case vbIbeam: shape = Qt::IBeamCursor; break;
-    case vbHourglass: shape = Qt::WaitCursor; break;
-    default: break;
-  }
-  pointer_ = shape ? pointer : vbDefault;
+  if (pointer != vbDefault) shape = kShapes[pointer];
+  pointer_ = pointer;
   if (!shape) {
     if (overrideSet_) QGuiApplication::restoreOverrideCursor();
     overrideSet_ = false;

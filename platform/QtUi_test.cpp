@@ -321,6 +321,23 @@ TEST(QtUiCommonDialogs, ColourAndFont) {
   EXPECT_EQ(font->color, 255);
   ModalDriver::whenModal([](QWidget& w) { static_cast<QDialog&>(w).reject(); });
   EXPECT_FALSE(ui.showFont(given).has_value());
+
+  // The effects offer a colour.
+  ModalDriver::whenModal([](QWidget& w) {
+    auto* pick = w.findChild<QPushButton*>(QStringLiteral("cmdColor"));
+    ASSERT_NE(pick, nullptr);
+    ModalDriver::whenModal([](QWidget& c) {
+      auto* d = qobject_cast<QColorDialog*>(&c);
+      ASSERT_NE(d, nullptr);
+      d->setCurrentColor(QColor(0x10, 0x20, 0x30));
+      d->accept();
+    });
+    pick->click();
+    static_cast<QDialog&>(w).accept();
+  });
+  font = ui.showFont(given);
+  ASSERT_TRUE(font.has_value());
+  EXPECT_EQ(font->color, 0x302010);
 }
 
 TEST(QtUiCommonDialogs, PrinterDialogFollowsTheClassicFlags) {
@@ -402,6 +419,28 @@ TEST(QtUiShowModal, ReturnsWhenAnyWindowIsHidden) {
   auto* doomed = new QWidget;
   QTimer::singleShot(20, doomed, [doomed] { doomed->deleteLater(); });
   ui.showModal(*doomed);
+}
+
+TEST(QtUiServices, EveryClassicPointerNumberHasItsShape) {
+  QtUi ui;
+  const Qt::CursorShape shapes[] = {Qt::ArrowCursor,     Qt::CrossCursor,     Qt::IBeamCursor,    Qt::ArrowCursor,
+                                    Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,  Qt::SizeFDiagCursor,
+                                    Qt::SizeHorCursor,   Qt::UpArrowCursor,   Qt::WaitCursor,     Qt::ForbiddenCursor,
+                                    Qt::BusyCursor,      Qt::WhatsThisCursor, Qt::SizeAllCursor};
+  for (int n = 1; n <= 15; ++n) {
+    ui.setMousePointer(n);
+    EXPECT_EQ(ui.mousePointer(), n);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << n;
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), shapes[n - 1]) << n;
+  }
+  // Numbers outside the table leave the pointer as it is.
+  for (int n : {16, -1, 99}) {
+    ui.setMousePointer(n);
+    EXPECT_EQ(ui.mousePointer(), 15) << n;
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeAllCursor) << n;
+  }
+  ui.setMousePointer(platform::vbDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(QtUiServices, ClipboardPointerAndEvents) {

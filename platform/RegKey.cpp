@@ -1,5 +1,7 @@
 #include "platform/RegKey.h"
 
+#include <QSet>
+
 namespace platform {
 
 const RegValue* RegKey::value(const QString& name) const {
@@ -27,6 +29,16 @@ bool RegKey::removeValue(const QString& name) {
   values_.erase(values_.begin() + *it);
   reindexValues();
   return true;
+}
+
+qsizetype RegKey::removeValues(const QStringList& names) {
+  QSet<QString> doomed;
+  for (const QString& name : names) doomed.insert(fold(name));
+  const auto before = values_.size();
+  std::erase_if(values_, [&](const RegEntry& e) { return doomed.contains(fold(e.name)); });
+  const auto removed = static_cast<qsizetype>(before - values_.size());
+  if (removed) reindexValues();
+  return removed;
 }
 
 const RegKey* RegKey::child(const QString& name) const {

@@ -31,6 +31,8 @@ class RegKey {
   // case of its name.  False when the value was already stored as given.
   bool setValue(const QString& name, const RegValue& value);
   bool removeValue(const QString& name);
+  // Removes every value named in `names` in one pass; the number removed.
+  qsizetype removeValues(const QStringList& names);
 
   // Subkeys, in stored order.
   const std::vector<RegKey>& children() const { return children_; }

@@ -14,6 +14,7 @@
 #include "platform/RegFile.h"
 #include "platform/RegFileLock.h"
 #include "platform/Services.h"
+#include "platform/TextFile.h"
 
 namespace platform {
 
@@ -28,21 +29,6 @@ std::mutex& reporterMutex() {
 std::function<void(const QString&)>& reporterSlot() {
   static std::function<void(const QString&)> reporter;
   return reporter;
-}
-
-bool writeAll(int fd, const QByteArray& data) {
-  const char* p = data.constData();
-  qsizetype left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= n;
-  }
-  return true;
 }
 
 // A free name for the damaged file beside it.

@@ -75,6 +75,10 @@ class SettingsMirror {
   static QList<QPair<QString, QString>> readSection(const QString& app, const QString& section);
   // Deletes one key, or the whole section when `key` is empty.
   static bool remove(const QString& app, const QString& section, const QString& key = {});
+  // Deletes several keys of one section in one rewrite of the file.  Keys that
+  // are not there are passed over; false when the file was not written (then
+  // none of them is deleted).
+  static bool removeKeys(const QString& app, const QString& section, const QStringList& keys);
 };
 
 }  // namespace platform

@@ -92,4 +92,16 @@ bool SettingsMirror::remove(const QString& app, const QString& section, const QS
   });
 }
 
+bool SettingsMirror::removeKeys(const QString& app, const QString& section, const QStringList& keys) {
+  auto names = sectionNames(app, section, false);
+  if (!names) return false;
+  return mirror().modify([&](RegKey& tree) {
+    RegKey* k = tree.find(*names);
+    if (!k) return RegStore::Change::None;
+    QStringList named = keys;
+    named.removeAll(QString());  // never the section's default value
+    return k->removeValues(named) > 0 ? RegStore::Change::Made : RegStore::Change::None;
+  });
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/RegStore.h"
 #include "platform/Registry.h"
 #include "tests/support/FreshFolders.h"
 
@@ -38,4 +39,24 @@ TEST(SettingsMirror, KeepsTextsBySectionAndKey) {
   EXPECT_EQ(SettingsMirror::read("Tessarin97", "Duovell\\LAN", "Startup", "gone"), "gone");
   EXPECT_EQ(SettingsMirror::read("Tessarin97", "General", "X"), "second");
   EXPECT_FALSE(SettingsMirror::save("", "General", "X", "y"));
+}
+
+TEST(SettingsMirror, RemovesSeveralKeysInOneRewrite) {
+  FreshFolders folders;
+  for (const char* key : {"/a.hts", "/b.hts", "/c.hts", "/d.hts"})
+    ASSERT_TRUE(SettingsMirror::save("Tessarin97", "HTS", key, key));
+  ASSERT_TRUE(SettingsMirror::save("Tessarin97", "General", "/a.hts", "other section"));
+
+  // Names match without regard to case; a key that is not there is passed over.
+  EXPECT_TRUE(SettingsMirror::removeKeys("Tessarin97", "HTS", {"/A.HTS", "/c.hts", "/gone.hts", ""}));
+  EXPECT_EQ(SettingsMirror::readSection("Tessarin97", "HTS"),
+            (QList<QPair<QString, QString>>{{"/b.hts", "/b.hts"}, {"/d.hts", "/d.hts"}}));
+  EXPECT_EQ(SettingsMirror::read("Tessarin97", "General", "/a.hts"), "other section");
+  // Nothing to remove is no failure; a refused write keeps every key.
+  EXPECT_TRUE(SettingsMirror::removeKeys("Tessarin97", "HTS", {"/gone.hts"}));
+  EXPECT_TRUE(SettingsMirror::removeKeys("Tessarin97", "Missing", {"/b.hts"}));
+  platform::RegStore::setFaultForTest(platform::RegStore::Fault::Rename);
+  EXPECT_FALSE(SettingsMirror::removeKeys("Tessarin97", "HTS", {"/b.hts", "/d.hts"}));
+  platform::RegStore::setFaultForTest(platform::RegStore::Fault::None);
+  EXPECT_EQ(SettingsMirror::readSection("Tessarin97", "HTS").size(), 2);
 }

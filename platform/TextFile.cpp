@@ -5,6 +5,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -88,7 +91,10 @@ std::optional<TextFileContent> readTextFile(const QString& path, QString* error)
 
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error) {
   QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
+  // Unbuffered, so that a write the disk cuts short (full, or past the
+  // process's file size limit) is seen here: through the buffer it went
+  // unnoticed and the cut file replaced the old one.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error) *error = f.errorString();
     return false;
   }
@@ -100,6 +106,21 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
   if (!f.commit()) {
     if (error) *error = f.errorString();
     return false;
+  }
+  return true;
+}
+
+bool writeAll(int fd, const QByteArray& data) {
+  const char* p = data.constData();
+  qsizetype left = data.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= n;
   }
   return true;
 }

@@ -36,6 +36,10 @@ QByteArray encodeWindows1252(const QString& text);
 // which case the old file is untouched.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
 
+// Writes all of `data` to an open file descriptor, going on after
+// interruptions; false on the first error.
+bool writeAll(int fd, const QByteArray& data);
+
 // Writes text in an encoding, atomically.
 bool writeTextFile(const QString& path, const QString& text, Encoding encoding = Encoding::Utf8,
                    bool utf8Bom = false, QString* error = nullptr);

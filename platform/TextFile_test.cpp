@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "platform/Paths.h"
 #include "tests/support/FreshFolders.h"
@@ -75,6 +77,26 @@ TEST(TextFile, FailedWriteKeepsOldFile) {
   if (wrote) GTEST_SKIP() << "running with rights that ignore folder permissions";
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(readTextFile(path)->text, "old");
+}
+
+TEST(TextFile, AWriteCutShortKeepsOldFile) {
+  FreshFolders folders;
+  QDir().mkpath(folders.work());
+  const QString path = folders.work() + "/keep.txt";
+  ASSERT_TRUE(writeTextFile(path, "old"));
+  // The file size limit cuts the write as a full disk would, whatever the rights.
+  struct rlimit limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const struct rlimit small {1024, limit.rlim_max};
+  signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  QString error;
+  const bool wrote = writeTextFile(path, QString(5000, QLatin1Char('x')), Encoding::Utf8, false, &error);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, SIG_DFL);
+  EXPECT_FALSE(wrote);
+  EXPECT_EQ(readTextFile(path)->text, "old");
+  EXPECT_EQ(QDir(folders.work()).entryList(QDir::Files), QStringList{"keep.txt"});
 }
 
 TEST(TextFile, LineInputEndsLinesAtCrLfAndLf) {

@@ -10,6 +10,7 @@
 #include "script/ScriptFiles.h"
 #include "script/ScriptMessages.h"
 #include "script/ScriptNumbers.h"
+#include "script/ServiceTable.h"
 
 namespace GeneralCommands {
 
@@ -421,7 +422,7 @@ void CallService(ScriptCommand& command, const QString& value) {
     platform::ui().msgBox(QStringLiteral("Fatal error:  cx register not valid."), platform::vbOKOnly, QString());
     return;
   }
-  command.context().host.runService(command, cx);
+  ServiceTable::run(command, cx);
 }
 
 QString sortLines(const QString& text, bool backwards) {

@@ -19,8 +19,12 @@
 //   trace.vars                  every variable, in store order
 //   trace.table                 the rows of the event table
 //   trace.files                 how many data files scripts hold open
+//   trace.file NAME             the bytes of a file in the program folder
 //   trace.raise EVENT [CELL VALUE]...   fills cells (n:5 a number, b:1 true) and raises
 //   trace.control EVENT HANDLE  a control's event
+// The host's script window records what it is asked to do (drawing and
+// control geometry in twips, as the commands hand them over); making it raises
+// EXEC_INIT and EXEC_LOAD, closing it EXEC_UNLOAD.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -29,7 +33,10 @@
 #include <map>
 
 #include "frame/shared/AppState.h"
+#include "script/DialogInfoFile.h"
+#include "script/ScriptPicture.h"
 #include "platform/Folders.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
 #include "script/QScriptMain.h"
@@ -97,7 +104,7 @@ class TraceUi : public platform::Ui {
   QString clipboardText() override { return {}; }
   void setClipboardText(const QString&) override {}
   void beep() override {}
-  void setMousePointer(int) override {}
+  void setMousePointer(int pointer) override { t_.add(QStringLiteral("pointer %1").arg(pointer)); }
   int mousePointer() const override { return 0; }
   int twipsPerPixelX() const override { return 15; }
   int twipsPerPixelY() const override { return 15; }
@@ -176,6 +183,128 @@ class TraceEditBox : public ScriptTextBox {
   Trace& t_;
 };
 
+QString num(double v) { return QString::number(v, 'g', 9); }
+
+class TraceWindow : public ScriptWindow {
+ public:
+  TraceWindow(Trace& t, ScriptContext& context) : t_(t), context_(context) {}
+  bool closed = false;
+
+  void showWindow() override {
+    if (closed) return;
+    t_.add(QStringLiteral("window.show"));
+    shown_ = true;
+  }
+  void closeWindow() override {
+    if (closed) return;
+    t_.add(QStringLiteral("window.close"));
+    FireScriptEvent(context_, QStringLiteral("EXEC_UNLOAD"));
+    closed = true;
+  }
+  bool isShown() const override { return shown_ && !closed; }
+  QString caption() const override { return caption_; }
+  void setCaption(const QString& caption) override {
+    t_.add(QStringLiteral("window.caption ") + shown(caption));
+    caption_ = caption;
+  }
+  QString setIcon(const QString& path) override {
+    t_.add(QStringLiteral("window.icon ") + shown(path));
+    return ScriptPicture::load(path).error;
+  }
+  double windowTop() const override { return geometry_[0]; }
+  double windowLeft() const override { return geometry_[1]; }
+  double windowWidth() const override { return geometry_[2]; }
+  double windowHeight() const override { return geometry_[3]; }
+  void setWindowTop(double v) override { set(0, QStringLiteral("top"), v); }
+  void setWindowLeft(double v) override { set(1, QStringLiteral("left"), v); }
+  void setWindowWidth(double v) override { set(2, QStringLiteral("width"), v); }
+  void setWindowHeight(double v) override { set(3, QStringLiteral("height"), v); }
+  int backColor() const override { return back_; }
+  void setBackColor(int color) override {
+    t_.add(QStringLiteral("window.backcolor %1").arg(color));
+    back_ = color;
+  }
+  Unit unit() const override { return unit_; }
+  void setUnit(Unit unit) override {
+    static const char* const names[] = {"twips", "points", "pixels", "characters", "inches", "millimeters", "centimeters"};
+    t_.add(QStringLiteral("window.unit ") + QLatin1String(names[static_cast<int>(unit)]));
+    unit_ = unit;
+  }
+  void print(const QString& text) override { t_.add(QStringLiteral("window.print ") + shown(text)); }
+  void clear() override { t_.add(QStringLiteral("window.clear")); }
+  void circle(double x, double y, double r, int color) override {
+    t_.add(QStringLiteral("window.circle %1 %2 r=%3 color=%4").arg(num(x), num(y), num(r)).arg(color));
+  }
+  void line(double x1, double y1, double x2, double y2, int color) override {
+    t_.add(QStringLiteral("window.line %1 %2 %3 %4 color=%5").arg(num(x1), num(y1), num(x2), num(y2)).arg(color));
+  }
+  void box(double x1, double y1, double x2, double y2, int color, bool filled) override {
+    t_.add(QStringLiteral("window.box %1 %2 %3 %4 color=%5 filled=%6")
+               .arg(num(x1), num(y1), num(x2), num(y2))
+               .arg(color)
+               .arg(filled));
+  }
+  QString picture(const QString& path, double x, double y) override {
+    t_.add(QStringLiteral("window.picture %1 %2 %3").arg(shown(path), num(x), num(y)));
+    return ScriptPicture::load(path).error;
+  }
+
+  bool hasControl(ControlKind kind, int index) const override {
+    return index == 0 || controls_.count({kind, index}) > 0;
+  }
+  QString loadControl(int index, const DialogRecord& r) override {
+    t_.add(QStringLiteral("window.load %1 ").arg(index) + r.toText());
+    if (!r.picture.isEmpty()) {
+      const QString error = ScriptPicture::load(r.picture).error;
+      if (!error.isEmpty()) return error;
+    }
+    Control& c = controls_[{r.kind, index}];
+    c.value = r.kind == ControlKind::CheckBox ? QString::number(r.state)
+              : r.kind == ControlKind::Option ? (r.selected ? QStringLiteral("True") : QStringLiteral("False"))
+              : r.kind == ControlKind::HScroll || r.kind == ControlKind::VScroll ? QString::number(r.value)
+              : r.kind == ControlKind::List ? QString()
+                                            : r.text;
+    return {};
+  }
+  QString controlValue(ControlKind kind, int index) const override {
+    auto it = controls_.find({kind, index});
+    return it == controls_.end() ? QString() : it->second.value;
+  }
+  void addItem(ControlKind kind, int index, const QString& text) override {
+    t_.add(QStringLiteral("window.additem %1 ").arg(index) + shown(text));
+    controls_[{kind, index}].items << text;
+  }
+  int itemCount(ControlKind kind, int index) const override {
+    auto it = controls_.find({kind, index});
+    return it == controls_.end() ? 0 : static_cast<int>(it->second.items.size());
+  }
+  QString selectItem(ControlKind kind, int index, int position) override {
+    t_.add(QStringLiteral("window.select %1 %2").arg(index).arg(position));
+    Control& c = controls_[{kind, index}];
+    c.value = position < 0 ? QString() : c.items.value(position);
+    return {};
+  }
+
+ private:
+  struct Control {
+    QString value;
+    QStringList items;
+  };
+  void set(int at, const QString& name, double v) {
+    t_.add(QStringLiteral("window.%1 %2").arg(name, num(v)));
+    geometry_[at] = v;
+  }
+
+  Trace& t_;
+  ScriptContext& context_;
+  bool shown_ = false;
+  QString caption_ = QStringLiteral("Execution");
+  double geometry_[4] = {0, 0, 4680, 3195};
+  int back_ = 0xC0C0C0;
+  Unit unit_ = Unit::Twips;
+  std::map<std::pair<ControlKind, int>, Control> controls_;
+};
+
 class TraceHost : public ScriptHost {
  public:
   TraceHost(Trace& t, ScriptState& state) : box(t), t_(t), state_(state) {}
@@ -185,8 +314,18 @@ class TraceHost : public ScriptHost {
 
   ScriptTextBox* activeEditBox() override { return hasEditor ? &box : nullptr; }
   void showScriptWindow() override { t_.add(QStringLiteral("scriptwindow.show")); }
-  void runService(ScriptCommand&, const QString& service) override {
-    t_.add(QStringLiteral("service ") + shown(service));
+  ScriptWindow* scriptWindow(ScriptContext& c) override {
+    if (ScriptWindow* w = existingScriptWindow()) return w;
+    // Closed windows stay alive to the end, as a closed window lives on
+    // until its caller has returned.
+    windows_.push_back(std::make_unique<TraceWindow>(t_, c));
+    t_.add(QStringLiteral("window.create"));
+    FireScriptEvent(c, QStringLiteral("EXEC_INIT"));
+    FireScriptEvent(c, QStringLiteral("EXEC_LOAD"));
+    return existingScriptWindow();
+  }
+  ScriptWindow* existingScriptWindow() override {
+    return windows_.empty() || windows_.back()->closed ? nullptr : windows_.back().get();
   }
 
   std::optional<ScriptFlow> runCommand(ScriptCommand& c) override {
@@ -197,6 +336,10 @@ class TraceHost : public ScriptHost {
       t_.add(l);
     } else if (w == QLatin1String("trace.vars")) {
       dumpVariables();
+    } else if (w == QLatin1String("trace.file")) {
+      QFile f(platform::joinPath(platform::programFolder(), c.value(1)));
+      t_.add(QStringLiteral("file ") + c.value(1) + QLatin1Char(' ') +
+             (f.open(QIODevice::ReadOnly) ? shown(QString::fromUtf8(f.readAll())) : QStringLiteral("missing")));
     } else if (w == QLatin1String("trace.files")) {
       t_.add(QStringLiteral("open files %1").arg(state_.runtime.openFileCount()));
     } else if (w == QLatin1String("trace.table")) {
@@ -236,6 +379,7 @@ class TraceHost : public ScriptHost {
  private:
   Trace& t_;
   ScriptState& state_;
+  std::vector<std::unique_ptr<TraceWindow>> windows_;
 };
 
 void copyFolder(const QString& from, const QString& to) {

@@ -6,6 +6,7 @@
 #include "script/EventCommands.h"
 #include "script/GeneralCommands.h"
 #include "script/ScriptMessages.h"
+#include "script/ScriptWindowCommands.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ const QHash<QString, ScriptHandler>& catalogue() {
     QHash<QString, ScriptHandler> t;
     for (const auto& e : GeneralCommands::entries()) t.insert(QString::fromLatin1(e.word), e.handler);
     for (const auto& e : EventCommands::entries()) t.insert(QString::fromLatin1(e.word), e.handler);
+    for (const auto& e : ScriptWindowCommands::entries()) t.insert(QString::fromLatin1(e.word), e.handler);
     return t;
   }();
   return table;

@@ -21,7 +21,7 @@ class ScriptEventTable {
     QString handle;     // the task name, or a script window control's index as text
   };
 
-  // The column headings of the table, as the End Task list shows them.
+  // The column headings of the frame's hidden table (the End Task list has headings of its own).
   static QString eventColumnHeading() { return QStringLiteral("notify message"); }
   static QString scriptColumnHeading() { return QStringLiteral("script"); }
 

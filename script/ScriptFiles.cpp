@@ -1,7 +1,11 @@
 #include "script/ScriptFiles.h"
 
+#include "frame/shared/CorvaneFunctions.h"
+#include "platform/Folders.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/TextFile.h"
+#include "script/GeneralCommands.h"
 #include "script/QScriptMain.h"
 
 void RunScriptFile(ScriptContext& context, const QString& path, const std::optional<QString>& entry) {
@@ -30,4 +34,12 @@ void RunScriptFile(ScriptContext& context, const QString& path, const std::optio
 void RunMacroFile(ScriptContext& context, const QString& path) {
   context.runtime.closeAllScriptFiles();
   RunScriptFile(context, path);
+}
+
+void RunStartupScripts(ScriptContext& context) {
+  const QString list = platform::joinPath(platform::programFolder(), QStringLiteral("autoexec.qs"));
+  if (!CheckFileExists(context.app, list)) return;
+  platform::LineInput lines;
+  if (!lines.open(list)) return;
+  while (!lines.atEnd()) RunScriptFile(context, GeneralCommands::scriptPath(lines.readLine()));
 }

@@ -15,3 +15,9 @@ void RunScriptFile(ScriptContext& context, const QString& path,
 
 // Closes every file scripts hold open, then runs the file from its start.
 void RunMacroFile(ScriptContext& context, const QString& path);
+
+// The start-up script list: when the program folder's "autoexec.qs" is a
+// file, each of its lines names a script file (a relative one in the program
+// folder) that runs to its end, with the variables cleared, before the next
+// line is read.  A line that names no readable file runs nothing.
+void RunStartupScripts(ScriptContext& context);

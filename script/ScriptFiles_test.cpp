@@ -2,6 +2,7 @@
 // over many runs.
 #include "script/ScriptFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -137,6 +138,38 @@ TEST_F(ScriptFilesTest, AScriptThatRunsItselfInALoopEndsItsWholeChainWithOneBox)
   EXPECT_TRUE(ui.shown().empty());
   EXPECT_TRUE(state.variables.VariableExists(QStringLiteral("seen")));
   EXPECT_TRUE(state.variables.VariableExists(QStringLiteral("done")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptFilesTest, TheStartUpListRunsEachLineInTurnWithTheVariablesCleared) {
+  // The first sets a variable and ends on the failure path; the second finds
+  // the variable gone and still runs; a missing file and a folder run nothing.
+  write(QStringLiteral("first.qs"), "let mine = 1\r\nlet seen1 = yes\r\nadd x 1 nothing\r\n");
+  write(QStringLiteral("second.qs"), "validatevar mine string\r\n");
+  write(QStringLiteral("third.qs"), "let third = mine\r\n");
+  QDir().mkpath(platform::joinPath(platform::programFolder(), QStringLiteral("folder.qs")));
+  write(QStringLiteral("autoexec.qs"),
+        "first.qs\r\nmissing.qs\r\nfolder.qs\r\nsecond.qs\r\n" + platform::toSlashes(
+            platform::joinPath(platform::programFolder(), QStringLiteral("third.qs"))).toUtf8() + "\r\n");
+  ScriptedUi ui;
+  ui.expectMsgBox(QStringLiteral("Type mismatch"));
+  ui.expectMsgBox(QStringLiteral("Expected:  variable"));
+  RunStartupScripts(context);
+  EXPECT_EQ(ui.pending(), 0);
+  EXPECT_EQ(state.variables.GetVariable(QStringLiteral("third")), QStringLiteral(" mine"));
+  EXPECT_FALSE(state.variables.VariableExists(QStringLiteral("seen1")));
+}
+
+TEST_F(ScriptFilesTest, AStartUpListThatIsAFolderRunsNothing) {
+  QDir().mkpath(platform::joinPath(platform::programFolder(), QStringLiteral("autoexec.qs")));
+  state.variables.ClearVariables();
+  state.variables.CreateVariable(QStringLiteral("kept"), QStringLiteral("1"));
+  ScriptedUi ui;
+  RunStartupScripts(context);
+  EXPECT_TRUE(state.variables.VariableExists(QStringLiteral("kept")));
 }
 
 }  // namespace

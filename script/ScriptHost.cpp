@@ -3,5 +3,3 @@
 #include "script/ScriptCommand.h"
 
 std::optional<ScriptFlow> ScriptHost::runCommand(ScriptCommand&) { return std::nullopt; }
-
-void ScriptHost::runService(ScriptCommand&, const QString&) {}

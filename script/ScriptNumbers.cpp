@@ -106,4 +106,16 @@ Whole toWhole(const QString& text, int bits) {
   return checked(*v, bits);
 }
 
+Single toSingle(const QString& text) {
+  Single s;
+  auto v = parse(text);
+  if (!v)
+    s.error = ScriptMessages::typeMismatch();
+  else if (std::fabs(*v) > std::numeric_limits<float>::max())
+    s.error = ScriptMessages::overflow();
+  else
+    s.value = static_cast<float>(*v);
+  return s;
+}
+
 }  // namespace ScriptNumbers

@@ -24,4 +24,13 @@ Whole toWhole(const QString& text, int bits = 32);
 // A result checked against the 32-bit range.
 Whole checked(double value, int bits = 32);
 
+struct Single {
+  double value = 0;  // within single precision, and rounded to it
+  QString error;
+  bool ok() const { return error.isEmpty(); }
+};
+
+// A text converted to a single-precision number.
+Single toSingle(const QString& text);
+
 }  // namespace ScriptNumbers

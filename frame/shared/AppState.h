@@ -32,4 +32,10 @@ struct AppState {
   bool beginner = false;
   // The code editors' space-logging latch of the open-tag log.
   bool spaceLogLatch = false;
+  // Arms the thanks screen: set from the Tip of the Day's hidden picture,
+  // cleared by the mouse moving over a code editor's text.
+  bool thanksSwitch = false;
+  // Where the site wizards' folder slides start: the working folder until a
+  // corporate or software archive site has been made, then its folder.
+  QString siteWizardFolder;
 };

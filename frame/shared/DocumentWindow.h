@@ -10,6 +10,7 @@
 
 class HiddenList;
 class QLabel;
+class QLineEdit;
 class QWidget;
 namespace richtext {
 class RichTextBox;
@@ -46,6 +47,11 @@ class DocumentWindow {
   virtual HiddenList* ListView1() { return nullptr; }
   virtual kestova::Toolbar3d* ToolbarQuick() { return nullptr; }
   virtual QLabel* lblDuovell() { return nullptr; }
+  // The visual page editor's frames (frame 0 is the page), its title box and
+  // the bar above the page that holds it.
+  virtual richtext::RichTextBox* objText(int /*index*/) { return nullptr; }
+  virtual QLineEdit* txtTitle() { return nullptr; }
+  virtual QWidget* picToolbox() { return nullptr; }
   // The control with the focus; edit commands act on it.
   virtual QWidget* ActiveControl();
 

@@ -2,10 +2,11 @@
 // A hidden list used as a table: rows of an item text and sub-items, indexed
 // from 1 as the list controls were.  The document mirror, a window's share
 // settings row and open-tag log, and the style sheet editor's rule list are
-// all of this kind; none of them is ever shown.
+// all of this kind; the rule list is shown through a view that follows it.
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,14 +61,25 @@ class HiddenList {
   // Appends an item and returns its index.
   int add(const QString& text, const QStringList& subItems = {}) {
     items_.push_back(Item{text, subItems, {}});
+    if (onChange) onChange(Change::Added, count());
     return count();
   }
   bool remove(int i) {
     if (i < 1 || i > count()) return false;
     items_.erase(items_.begin() + (i - 1));
+    if (onChange) onChange(Change::Removed, i);
     return true;
   }
-  void clear() { items_.clear(); }
+  void clear() {
+    items_.clear();
+    if (onChange) onChange(Change::Cleared, 0);
+  }
+  // Told after each add (the new item's index), remove (the index it had)
+  // and clear (0), for a list that something shows; changes made through
+  // item() are not told.
+  enum class Change { Added, Removed, Cleared };
+  std::function<void(Change, int index)> onChange;
+
   // The first item whose text equals `text` exactly, or 0.
   int find(const QString& text) const {
     for (int i = 0; i < count(); ++i)

@@ -61,8 +61,12 @@ class TessarinApp {
   virtual void hideProgressWindow() = 0;
 
   // Runs a document template into a new code editor (the opener of ".htp"
-  // files hands them here).
-  virtual void RunTemplate(const QString& /*path*/) {}
+  // files hands them here).  False when the template ended in the middle of
+  // a command, which the caller reports in its own way.
+  virtual bool RunTemplate(const QString& /*path*/) { return true; }
+
+  // Makes an open document window the frame's active child again.
+  virtual void activateDocument(DocumentWindow* window);
 
   // The recent-file list and Tools menu of the frame, rebuilt after a window
   // changed them.

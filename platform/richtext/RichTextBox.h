@@ -20,6 +20,7 @@
 #include "platform/richtext/LineLayouter.h"
 #include "platform/richtext/RichTextModel.h"
 
+class QMimeData;
 class QPainter;
 
 namespace richtext {
@@ -60,6 +61,9 @@ class RichTextBox : public QAbstractScrollArea {
   // Who hears the events: the window first when it previews keys, then the box's own handlers.
   void setKeyPreview(RichTextBoxEvents* window) { preview_ = window; }
   void setEvents(RichTextBoxEvents* handlers) { events_ = handlers; }
+  // The data of the drop being handed to OLEDragDrop, to ask for its formats;
+  // null at any other time.
+  const QMimeData* droppedData() const { return dropped_; }
 
   // The control's members.
   QString Text() const { return model_->Text(); }
@@ -168,6 +172,7 @@ class RichTextBox : public QAbstractScrollArea {
   LineLayouter layouter_;
   RichTextBoxEvents* preview_ = nullptr;
   RichTextBoxEvents* events_ = nullptr;
+  const QMimeData* dropped_ = nullptr;
   LaidOutLine* lineFor(int line);
   // Draws the rows of a line between top and bottom (painter pixels) in
   // their colours, [selFrom, selTo) of it selected.

@@ -600,11 +600,13 @@ int RichTextModel::Find(const QString& text, int start, int end, int options) {
   const Qt::CaseSensitivity cs = (options & rtfMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const bool whole = options & rtfWholeWord;
   // Search in slices, overlapping by the length of the text, so the cost is
-  // the distance to the match and not the document's size.
-  const int chunk = std::max(65536, 4 * n);
+  // the distance to the match and not the document's size.  The slices start
+  // small and grow, so that a walk of many near matches stays cheap.
+  int chunk = std::max(1024, 4 * n);
   int pos = start;
   while (pos + n <= end) {
     int chunkEnd = std::min(end, pos + chunk);
+    chunk = std::min(std::max(65536, 4 * n), chunk * 2);
     QString piece = storage_.textRange(pos, chunkEnd - pos);
     qsizetype from = 0;
     qsizetype i;

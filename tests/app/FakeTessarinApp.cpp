@@ -34,6 +34,7 @@ ScriptTextBox* FakeScriptHost::activeEditBox() {
 std::optional<ScriptFlow> FakeScriptHost::runCommand(ScriptCommand& command) {
   if (command.commandWord() != QLatin1String("__seen")) return std::nullopt;
   seen << command.word(1);
+  if (onSeen) onSeen(command.word(1));
   return ScriptFlow::Next;
 }
 

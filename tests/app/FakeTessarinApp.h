@@ -16,15 +16,22 @@
 #include "frame/shared/HiddenList.h"
 #include "frame/shared/TessarinApp.h"
 #include "script/ScriptContext.h"
+#include "script/ScriptWindowHolder.h"
 
 class FakeScriptHost : public ScriptHost {
  public:
   explicit FakeScriptHost(TessarinApp& app) : app_(app) {}
   ScriptTextBox* activeEditBox() override;
   std::optional<ScriptFlow> runCommand(ScriptCommand& command) override;
+  // The real script window.
+  ScriptWindow* scriptWindow(ScriptContext& context) override { return window.window(context); }
+  ScriptWindow* existingScriptWindow() override { return window.existing(); }
 
   // "__seen NAME" lines that watched events ran, in order.
   QStringList seen;
+  ScriptWindowHolder window;
+  // Runs as each watched event is seen (to look at the cells and files then).
+  std::function<void(const QString& event)> onSeen;
 
  private:
   TessarinApp& app_;
@@ -50,6 +57,7 @@ class FakeTessarinApp : public TessarinApp {
   DocumentWindow* activeDocument() override { return active; }
   QList<DocumentWindow*> documents() override;
   void addDocument(DocumentWindow* window) override;
+  void activateDocument(DocumentWindow* window) override { active = window; }
   DocumentWindow* NewCodeDocument() override;
   DocumentWindow* NewStyleDocument() override { return nullptr; }
   DocumentWindow* NewScriptDocument() override { return nullptr; }

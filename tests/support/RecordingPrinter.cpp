@@ -17,6 +17,7 @@ RecordingPrinter::Call RecordingPrinter::call(const QString& kind, const QString
   c.copies = copies_;
   c.fontName = fontName_;
   c.fontSize = fontSize_;
+  c.fontBold = fontBold_;
   return c;
 }
 

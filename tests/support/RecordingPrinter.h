@@ -26,6 +26,7 @@ class RecordingPrinter : public platform::Printer {
     int copies = 1;         // the copy count when the call was made
     QString fontName;       // printLine: the font it was printed with
     double fontSize = 0;
+    bool fontBold = false;
   };
 
   RecordingPrinter();
@@ -55,6 +56,7 @@ class RecordingPrinter : public platform::Printer {
   void setCopies(int copies) override { copies_ = copies; }
   void setFontName(const QString& name) override { fontName_ = name; }
   void setFontSize(double size) override { fontSize_ = size; }
+  void setFontBold(bool bold) override { fontBold_ = bold; }
 
  private:
   Call call(const QString& kind, const QString& text = {}) const;
@@ -63,4 +65,5 @@ class RecordingPrinter : public platform::Printer {
   int copies_ = 1;
   QString fontName_ = QStringLiteral("Arial");
   double fontSize_ = 10;
+  bool fontBold_ = false;
 };

@@ -54,10 +54,46 @@ platform::StartResult RecordingStarter::run(const QString& program, const QStrin
   return r;
 }
 
+RecordingStarter& RecordingStarter::answerBounded(const QString& program, BoundedAnswer answer) {
+  bounded_[program] = std::move(answer);
+  return *this;
+}
+
+platform::BoundedResult RecordingStarter::runBounded(const QString& program, const QStringList& arguments,
+                                                     const platform::BoundedRun& bounds) {
+  using Status = platform::BoundedResult::Status;
+  starts_.push_back({QStringLiteral("bounded"), program, arguments, platform::vbNormalFocus});
+  platform::BoundedResult r;
+  const platform::StartResult started = answer(program);
+  if (!started.ok) {
+    r.error = started.error;
+    return r;
+  }
+  auto b = bounded_.constFind(program);
+  if (b == bounded_.constEnd()) b = bounded_.constFind(fileNameOf(program));
+  const BoundedAnswer given = b == bounded_.constEnd() ? BoundedAnswer{} : b.value();
+  if (given.action) given.action(arguments);
+  if (bounds.whileWaiting) bounds.whileWaiting();
+  r.status = given.status;
+  if (r.status == Status::Finished && bounds.stopWaiting && bounds.stopWaiting()) r.status = Status::Stopped;
+  r.exitCode = given.exitCode;
+  r.output = given.output.left(bounds.outputLimit);
+  r.outputCut = given.output.size() > bounds.outputLimit;
+  return r;
+}
+
 platform::StartResult RecordingStarter::openWithDesktop(const QString& pathOrUrl) {
   starts_.push_back({QStringLiteral("desktop"), QStringLiteral("xdg-open"), {pathOrUrl},
                      platform::vbNormalFocus});
   platform::StartResult r = answer(QStringLiteral("xdg-open"));
+  if (r.ok) r.pid = nextPid_++;
+  return r;
+}
+
+platform::StartResult RecordingStarter::startIn(const QString& program, const QStringList& arguments,
+                                                const QString& workingFolder, int windowState) {
+  starts_.push_back({QStringLiteral("start"), program, arguments, windowState, workingFolder});
+  platform::StartResult r = answer(program);
   if (r.ok) r.pid = nextPid_++;
   return r;
 }

@@ -1,0 +1,2 @@
+let ran = yes
+trace.vars

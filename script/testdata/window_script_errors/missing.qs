@@ -1,0 +1,2 @@
+circle 1 2 3
+trace.echo never

@@ -1,0 +1,2 @@
+loaddlg
+trace.echo never

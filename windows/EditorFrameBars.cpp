@@ -1,0 +1,69 @@
+#include "windows/EditorFrameBars.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "OCX/Toolbar3d/Toolbar3d.h"
+#include "frame/shared/AppState.h"
+#include "frame/shared/TessarinApp.h"
+#include "platform/KeyCodes.h"
+#include "platform/Services.h"
+#include "platform/richtext/RichTextBox.h"
+
+namespace EditorFrameBars {
+
+void SetSavePrintButtons(TessarinApp& app, bool enabled) {
+  kestova::Toolbar3d* file = app.Toolbar1();
+  if (!file) return;
+  for (const char* key : {"save", "print"}) {
+    qint16 index = 0, type = 0;
+    if (file->IndexFromKey(QLatin1String(key), index, type) == 0)
+      if (auto button = file->Buttons().Item(index)) button->setEnabled(enabled);
+  }
+  file->Display(QStringLiteral("fast"));
+}
+
+void HideFormatBars(TessarinApp& app) {
+  if (QWidget* format = app.Toolbar2()) format->hide();
+  if (QWidget* hyper = app.ToolbarHyperlinks()) hyper->hide();
+}
+
+int AskSaveChanges(TessarinApp& app, const QString& caption) {
+  const QString title = app.frameWindow() ? app.frameWindow()->windowTitle() : QString();
+  return platform::ui().msgBox(
+      QStringLiteral("The text in [") + caption + QStringLiteral("] has changed.\n\rDo you want to save the changes?"),
+      platform::vbYesNoCancel + platform::vbExclamation, title);
+}
+
+void SetShiftFlags(AppState& state, int shift) {
+  state.AltDown = shift & richtext::vbAltMask;
+  state.CtrlDown = shift & richtext::vbCtrlMask;
+  state.ShiftDown = shift & richtext::vbShiftMask;
+}
+
+void KeyPreview::watch(QWidget* widget) {
+  if (widget) widget->installEventFilter(this);
+}
+
+bool KeyPreview::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  int code = platform::keyCodeOf(key);
+  const int shift = platform::shiftOf(key->modifiers());
+  if (event->type() == QEvent::KeyRelease) {
+    if (code && keyUp && !key->isAutoRepeat()) keyUp(code, shift);
+    return false;
+  }
+  if (code && keyDown) {
+    keyDown(code, shift);
+    if (code == 0) return true;
+  }
+  int ascii = platform::charCodeOf(key, code);
+  if (ascii && keyPress) {
+    keyPress(ascii);
+    if (ascii == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace EditorFrameBars
