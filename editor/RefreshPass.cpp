@@ -150,14 +150,16 @@ void RefreshPass::colour(richtext::RichTextBox& box, const Options& options, con
   // pass reads it again and goes on from the same place in it, which moves
   // with the edit.
   qsizetype p = 0;
-  bool ownEdit = false;
-  QMetaObject::Connection watch =
-      QObject::connect(&model, &richtext::RichTextModel::edited, [&](int at, int removed, int inserted, bool textChanged) {
-        if (!textChanged || ownEdit) return;
-        window.forget();
-        if (at + removed <= p) p += inserted - removed;
-        else if (at < p) p = at;
-      });
+  // Only while events run: the pass's own changes need no watching.
+  auto watchForeignEdits = [&] {
+    return QObject::connect(&model, &richtext::RichTextModel::edited,
+                            [&](int at, int removed, int inserted, bool textChanged) {
+                              if (!textChanged) return;
+                              window.forget();
+                              if (at + removed <= p) p += inserted - removed;
+                              else if (at < p) p = at;
+                            });
+  };
   int sinceYield = 0;
   bool stopped = false;
   // One slice is one bulk change, so the views and the window hear of it once.
@@ -167,7 +169,10 @@ void RefreshPass::colour(richtext::RichTextBox& box, const Options& options, con
     if (sinceYield < kSlice) return true;
     sinceYield = 0;
     bulk.reset();
-    if (yield && !yield()) return false;
+    const QMetaObject::Connection watch = watchForeignEdits();
+    const bool goOn = !yield || yield();
+    QObject::disconnect(watch);
+    if (!goOn) return false;
     bulk = std::make_unique<richtext::RichTextModel::BulkGuard>(model);
     return true;
   };
@@ -177,11 +182,9 @@ void RefreshPass::colour(richtext::RichTextBox& box, const Options& options, con
   // the user types or clicks while the pass runs.
   auto replace = [&](int at, int length, const QString& with) {
     const int selStart = model.SelStart(), selLength = model.SelLength();
-    ownEdit = true;
     model.select(at, length);
     model.setSelText(with);
     model.select(selStart, selLength);
-    ownEdit = false;
     window.put(at, with);
   };
 
@@ -228,7 +231,6 @@ void RefreshPass::colour(richtext::RichTextBox& box, const Options& options, con
     if (!step(static_cast<int>(p - from))) stopped = true;
   }
   bulk.reset();
-  QObject::disconnect(watch);
 }
 
 void RefreshPass::RefreshDocument(TessarinApp& app, richtext::RichTextBox& box, const QString& caption,

@@ -93,6 +93,9 @@ class Partitioning {
 
   void deleteAll() { *this = Partitioning(); }
 
+  // Where the next partitionFromPosition is likely to look.
+  void setHint(int partition) const { hint_ = partition; }
+
   // Replaces everything with the partitions starting at `starts` (count of
   // them, the first 0, ascending) over a document of `length`.
   void assign(const int* starts, int count, int length) {

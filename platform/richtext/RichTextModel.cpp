@@ -700,17 +700,23 @@ void RichTextModel::settleKeptRuns(EditRecord& record) {
   std::vector<Span>& runs = record.removed.chars;
   if (std::none_of(runs.begin(), runs.end(), [](const Span& s) { return s.value == kKeepRuns; })) return;
   // The record is the latest of its kind: what stands in its kept stretches
-  // is what stood there before it.
+  // is what stood there before it.  The runs standing over the whole stretch
+  // are read once and walked beside the record's.
+  storage_.charRuns().spans(scratchBefore_, record.position, spanTotal(runs));
   std::vector<Span> settled;
-  int at = record.position;
+  size_t now = 0;
+  int nowLeft = scratchBefore_.empty() ? 0 : scratchBefore_[0].length;
   for (const Span& span : runs) {
-    if (span.value == kKeepRuns) {
-      storage_.charRuns().spans(scratchBefore_, at, span.length);
-      appendSpans(settled, scratchBefore_);
-    } else {
-      appendSpans(settled, std::initializer_list<Span>{span});
+    int left = span.length;
+    while (left > 0 && now < scratchBefore_.size()) {
+      const int take = std::min(left, nowLeft);
+      const int value = span.value == kKeepRuns ? scratchBefore_[now].value : span.value;
+      if (!settled.empty() && settled.back().value == value) settled.back().length += take;
+      else settled.push_back({take, value});
+      left -= take;
+      nowLeft -= take;
+      if (nowLeft == 0 && ++now < scratchBefore_.size()) nowLeft = scratchBefore_[now].length;
     }
-    at += span.length;
   }
   settled.shrink_to_fit();
   runs = std::move(settled);

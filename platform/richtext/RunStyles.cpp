@@ -65,6 +65,7 @@ bool RunStyles::fillRange(int position, int value, int fillLength) {
       starts_.insertPartition(run + 2, end);
       const int inserted[2] = {value, runValue};
       values_.insertFromArray(run + 1, inserted, 2);
+      starts_.setHint(run + 2);  // a pass goes on along the text
       return true;
     }
   }
