@@ -16,6 +16,7 @@
 
 #include "bench/BenchStats.h"
 #include "editor/TokenizeTags.h"
+#include "platform/Folders.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/GeneratedPage.h"
 
@@ -39,6 +40,8 @@ BENCHMARK(BM_TokenizeText)->Unit(benchmark::kMillisecond);
 void BM_TokenizeTags(benchmark::State& state) {
   FreshFolders folders;
   QDir().mkpath(folders.work());
+  // The token file's folder, also where no shipped data fills it.
+  QDir().mkpath(platform::programFolder());
   const QString input = folders.work() + "/page.htm";
   QByteArray bytes = page();
   if (state.range(0)) bytes.replace("\r\n", "\n");
@@ -55,7 +58,7 @@ void BM_TokenizeTags(benchmark::State& state) {
     TokenizeResult r = TokenizeTags(input);
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     if (!r.ok()) {
-      state.SkipWithError("tokenizing failed");
+      state.SkipWithError(("tokenizing failed: " + r.error).toStdString().c_str());
       return;
     }
   }

@@ -167,15 +167,19 @@ QByteArrayView joinLineBytes(QByteArrayView in, QByteArray& storage) {
   char* d = storage.data();
   std::memcpy(d, p, static_cast<size_t>(i));
   qsizetype o = i;
-  for (; i < n; ++i) {
-    char c = p[i];
-    if (c == '\r' || c == '\n') {
-      d[o++] = '\r';
-      d[o++] = '\n';
-      if (c == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-    } else {
-      d[o++] = c;
-    }
+  // Line by line: the text between two breaks is copied whole.
+  while (i < n) {
+    const qsizetype lf = findChar(p, i, n, '\n');
+    qsizetype end = lf < 0 ? n : lf;
+    if (const qsizetype cr = findChar(p, i, end, '\r'); cr >= 0) end = cr;
+    std::memcpy(d + o, p + i, static_cast<size_t>(end - i));
+    o += end - i;
+    i = end;
+    if (i == n) break;
+    d[o++] = '\r';
+    d[o++] = '\n';
+    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+    ++i;
   }
   storage.resize(o);
   return storage;
@@ -309,7 +313,7 @@ TokenizeResult TokenizeTags(const QString& inputPath) {
 
   const QString tokenFile = TagTokenFilePath();
   QString why;
-  if (!platform::writeFileAtomically(tokenFile, tokens, &why))
+  if (!platform::writeScratchFileAtomically(tokenFile, tokens, &why))
     return refuse(TokenizeOutcome::TokenFileUnwritable,
                   QStringLiteral("Cannot write %1: %2").arg(tokenFile, why));
   if (stopped >= 0) {

@@ -6,6 +6,9 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -107,6 +110,38 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     if (error) *error = f.errorString();
     return false;
   }
+  return true;
+}
+
+bool writeScratchFileAtomically(const QString& path, const QByteArray& data, QString* error) {
+  const QByteArray target = QFile::encodeName(path);
+  QByteArray temporary = target + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  auto fail = [&](int fdToClose) {
+    const int why = errno;
+    if (fdToClose >= 0) ::close(fdToClose);
+    ::unlink(temporary.constData());
+    if (error) *error = QString::fromLocal8Bit(std::strerror(why));
+    return false;
+  };
+  if (fd < 0) {
+    if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  }
+  // The permissions a new file gets (mkstemp makes it private), or the
+  // replaced file's.
+  struct stat old;
+  mode_t mode = 0;
+  if (::stat(target.constData(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd, mode) != 0 || !writeAll(fd, data)) return fail(fd);
+  if (::close(fd) != 0) return fail(-1);
+  if (::rename(temporary.constData(), target.constData()) != 0) return fail(-1);
   return true;
 }
 

@@ -35,6 +35,10 @@ QByteArray encodeWindows1252(const QString& text);
 // Replaces `path` atomically with `data`.  False (and `error`) on failure, in
 // which case the old file is untouched.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+// The same without waiting for the disk to hold it: for files the program
+// writes afresh each time it needs them (a power cut may leave the old one,
+// or none), where that wait is most of the time the write takes.
+bool writeScratchFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 // Writes all of `data` to an open file descriptor, going on after
 // interruptions; false on the first error.

@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <utility>
+
 #include "platform/Paths.h"
 #include "tests/support/FreshFolders.h"
 
@@ -80,23 +82,37 @@ TEST(TextFile, FailedWriteKeepsOldFile) {
 }
 
 TEST(TextFile, AWriteCutShortKeepsOldFile) {
-  FreshFolders folders;
-  QDir().mkpath(folders.work());
-  const QString path = folders.work() + "/keep.txt";
-  ASSERT_TRUE(writeTextFile(path, "old"));
-  // The file size limit cuts the write as a full disk would, whatever the rights.
-  struct rlimit limit {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const struct rlimit small {1024, limit.rlim_max};
-  signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  QString error;
-  const bool wrote = writeTextFile(path, QString(5000, QLatin1Char('x')), Encoding::Utf8, false, &error);
-  setrlimit(RLIMIT_FSIZE, &limit);
-  signal(SIGXFSZ, SIG_DFL);
-  EXPECT_FALSE(wrote);
-  EXPECT_EQ(readTextFile(path)->text, "old");
-  EXPECT_EQ(QDir(folders.work()).entryList(QDir::Files), QStringList{"keep.txt"});
+  // The writer that waits for the disk and the one for scratch files.
+  const std::pair<const char*, bool (*)(const QString&, const QByteArray&, QString*)> writers[] = {
+      {"atomic", &writeFileAtomically}, {"scratch", &writeScratchFileAtomically}};
+  for (const auto& [name, write] : writers) {
+    SCOPED_TRACE(name);
+    FreshFolders folders;
+    QDir().mkpath(folders.work());
+    const QString path = folders.work() + "/keep.txt";
+    ASSERT_TRUE(write(path, "old", nullptr));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    // The file size limit cuts the write as a full disk would, whatever the rights.
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit small {1024, limit.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool wrote = write(path, QByteArray(5000, 'x'), &error);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readTextFile(path)->text, "old");
+    EXPECT_EQ(QDir(folders.work()).entryList(QDir::Files), QStringList{"keep.txt"});
+    // A whole write replaces the file and keeps its permissions.
+    ASSERT_TRUE(write(path, "new", nullptr));
+    EXPECT_EQ(readTextFile(path)->text, "new");
+    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::WriteGroup | QFile::ReadOther),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+  }
 }
 
 TEST(TextFile, LineInputEndsLinesAtCrLfAndLf) {
