@@ -126,10 +126,13 @@ struct ReadPage {
   richtext::PreparedText prepared;
 };
 
-std::optional<platform::TextFileContent> readPageText(const QString& path) {
+// The page, its text made ready for the box.
+std::optional<platform::TextFileContent> readPageText(const QString& path, richtext::PreparedText& prepared) {
   std::optional<platform::TextFileContent> file = platform::readTextFile(path);
+  if (!file) return file;
+  prepared = richtext::PreparedText(file->text);
   // The box keeps CR LF; breaks are mended here rather than in the window.
-  if (file) file->text = platform::toCrLf(file->text);
+  file->text = prepared.text();
   return file;
 }
 
@@ -140,19 +143,35 @@ std::optional<richtext::RichContent> readColourCache(const QString& cache) {
   return richtext::readRtf(file.readAll(), richtext::RichTextModel().defaultFormat()).content;
 }
 
-// `aside`: the page and its cache are read side by side, each on a thread.
+// `aside`: the page and its cache are read side by side, each on a thread;
+// the page's text is made ready for the box on its thread too, as the cache
+// nearly always holds that very text.
 ReadPage readPage(const QString& path, const QString& cache, bool useCache, bool aside) {
   ReadPage read;
-  if (useCache) {
-    std::future<std::optional<platform::TextFileContent>> text =
-        std::async(aside ? std::launch::async : std::launch::deferred, readPageText, path);
-    std::optional<richtext::RichContent> cached = readColourCache(cache);
-    read.file = text.get();
-    if (read.file && cached && SameNonEmptyLines(cached->text, read.file->text)) read.cache = std::move(cached);
-  } else {
-    read.file = readPageText(path);
+  if (!useCache) {
+    read.file = readPageText(path, read.prepared);
+    return read;
   }
-  if (read.file) read.prepared = richtext::PreparedText(read.cache ? read.cache->text : read.file->text);
+  struct PageText {
+    std::optional<platform::TextFileContent> file;
+    richtext::PreparedText prepared;
+  };
+  std::future<PageText> text = std::async(aside ? std::launch::async : std::launch::deferred, [path] {
+    PageText page;
+    page.file = readPageText(path, page.prepared);
+    return page;
+  });
+  std::optional<richtext::RichContent> cached = readColourCache(cache);
+  PageText page = text.get();
+  read.file = std::move(page.file);
+  if (!read.file) return read;
+  const bool same = cached && cached->text == read.file->text;
+  if (cached && (same || SameNonEmptyLines(cached->text, read.file->text))) read.cache = std::move(cached);
+  // A cache whose empty lines differ brings its own text.
+  if (read.cache && !same) read.prepared = richtext::PreparedText(read.cache->text);
+  else read.prepared = std::move(page.prepared);
+  // The very same text, so the box takes the prepared buffer as it is.
+  if (read.cache) read.cache->text = read.prepared.text();
   return read;
 }
 

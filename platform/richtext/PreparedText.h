@@ -22,6 +22,10 @@ class PreparedText {
 
  private:
   friend class RichTextStorage;
+  // Copies the text into the buffer and finds its lines; false when the text
+  // is not CR LF throughout (what was filled is then of no use).
+  bool fill();
+
   QString text_;
   SplitVector<char16_t> buffer_;
   std::vector<int> lineStarts_;

@@ -334,13 +334,27 @@ TEST(RichTextModel, ABulkPassUndoesAsOneAndSnapshotsTakenAcrossItReadBack) {
 }
 
 TEST(RichTextModel, TextPreparedElsewhereGoesInAsSetTextPutsIt) {
-  const QString text = QStringLiteral("<a>\nline two\r\n\r\nlast <b>x</b>\r\n");
+  // Long texts are made ready in pieces: breaks that are not CR LF in a late
+  // piece, and a CR LF cut by a piece's end, are seen as in a short text.
+  QString big;
+  while (big.size() < (3 << 20)) big += QStringLiteral("<p>a line\r\n");
+  QString loneLfLate = big, loneCrAtEnd = big + u'\r', cutAtAPiece = big;
+  loneLfLate.insert(loneLfLate.size() - 20, u'\n');
+  for (qsizetype k = 1; k < 4; ++k) cutAtAPiece.replace(cutAtAPiece.size() * k / 4 - 1, 2, QStringLiteral("\r\n"));
+  const QString texts[] = {QStringLiteral("<a>\nline two\r\n\r\nlast <b>x</b>\r\n"), big, loneLfLate, loneCrAtEnd,
+                           cutAtAPiece};
+  for (const QString& text : texts) {
+    RichTextModel plain, ready;
+    plain.setText(text);
+    ready.setText(PreparedText(text));
+    ASSERT_EQ(ready.Text(), plain.Text());
+    ASSERT_EQ(ready.LineCount(), plain.LineCount());
+    for (int line = 0; line < plain.LineCount(); ++line) ASSERT_EQ(ready.LineStart(line), plain.LineStart(line));
+  }
+  const QString text = texts[0];
   RichTextModel plain, prepared;
   plain.setText(text);
   prepared.setText(PreparedText(text));
-  ASSERT_EQ(prepared.Text(), plain.Text());
-  ASSERT_EQ(prepared.LineCount(), plain.LineCount());
-  for (int line = 0; line < plain.LineCount(); ++line) EXPECT_EQ(prepared.LineStart(line), plain.LineStart(line));
   // And it edits as any text does.
   for (RichTextModel* m : {&plain, &prepared}) {
     m->setSelStart(5);

@@ -136,17 +136,17 @@ void RunStyles::deleteAll() {
 }
 
 void RunStyles::assign(const std::vector<Span>& spans) {
-  // The values straight into their buffer, one after another.
-  SplitVector<int> values;
-  values.reserve(static_cast<int>(spans.size()) + 1);
-  std::vector<int> positions;
+  // The runs' starts and values gathered first, then put into their buffers
+  // whole.
+  std::vector<int> positions, runValues;
   positions.reserve(spans.size());
+  runValues.reserve(spans.size() + 1);
   int at = 0;
   for (const Span& span : spans) {
     if (span.length <= 0) continue;
-    if (values.empty() || values.valueAt(values.length() - 1) != span.value) {
+    if (runValues.empty() || runValues.back() != span.value) {
       positions.push_back(at);
-      values.insert(values.length(), span.value);
+      runValues.push_back(span.value);
     }
     at += span.length;
   }
@@ -154,8 +154,10 @@ void RunStyles::assign(const std::vector<Span>& spans) {
     deleteAll();
     return;
   }
-  values.insert(values.length(), 0);
+  runValues.push_back(0);
   starts_.assign(positions.data(), static_cast<int>(positions.size()), at);
+  SplitVector<int> values;
+  values.insertFromArray(0, runValues.data(), static_cast<int>(runValues.size()));
   values_ = std::move(values);
 }
 

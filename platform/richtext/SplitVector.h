@@ -75,6 +75,20 @@ class SplitVector {
 
   void insert(int position, T value) { insertFromArray(position, &value, 1); }
 
+  // Room for `count` elements at the end, counted in at once; the caller
+  // writes them (in pieces, from several threads if it likes) before anything
+  // reads them.
+  T* appendForWriting(int count) {
+    if (count <= 0) return body_ + length_;
+    roomFor(count);
+    gapTo(length_);
+    T* at = body_ + part1Length_;
+    part1Length_ += count;
+    length_ += count;
+    gapLength_ -= count;
+    return at;
+  }
+
   void insertValue(int position, int count, T value) {
     if (count <= 0) return;
     roomFor(count);
