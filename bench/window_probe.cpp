@@ -40,6 +40,11 @@ int ping(double seconds) {
     const auto sent = Clock::now();
     const bool answered = client.call(QStringLiteral("Ping"), {}, 1000).has_value();
     millis.push_back(answered ? std::chrono::duration<double, std::milli>(Clock::now() - sent).count() : 1000);
+    // When each stall began, on the clock a profiler of the program can
+    // record on, to find what held the loop.
+    if (millis.back() > 50)
+      std::fprintf(stderr, "stall at %.3f s for %.1f ms\n",
+                   std::chrono::duration<double>(sent.time_since_epoch()).count(), millis.back());
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   std::vector<double> sorted = millis;

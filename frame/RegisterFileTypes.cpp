@@ -146,9 +146,9 @@ QString xdgConfigHome() {
   return qEnvironmentVariable("HOME", QDir::homePath()) + QStringLiteral("/.config");
 }
 
-void refreshDesktopCache(const char* tool, const QString& folder) {
+void refreshDesktopCache(const char* tool, const QStringList& arguments) {
   const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-  if (!program.isEmpty()) platform::starter().start(program, {folder}, platform::vbHide);
+  if (!program.isEmpty()) platform::starter().start(program, arguments, platform::vbHide);
 }
 
 }  // namespace
@@ -266,6 +266,12 @@ void RegisterDesktopFileTypes() {
   list.set(defaults, project, QString::fromLatin1(kSitewardenEntry));
   platform::writeTextFile(listPath, list.text(), existing.encoding, existing.utf8Bom);
 
-  refreshDesktopCache("update-mime-database", dataHome + QStringLiteral("/mime"));
-  refreshDesktopCache("update-desktop-database", applications);
+  refreshDesktopCache("update-mime-database", {dataHome + QStringLiteral("/mime")});
+  refreshDesktopCache("update-desktop-database", {applications});
+  // An index of the user's own icons: without one, every icon any program
+  // (this one's toolbars included) looks up is looked for in each of the
+  // base theme's hundreds of size folders here, one file at a time.
+  refreshDesktopCache("gtk-update-icon-cache",
+                      {QStringLiteral("--force"), QStringLiteral("--ignore-theme-index"), QStringLiteral("--quiet"),
+                       dataHome + QStringLiteral("/icons/hicolor")});
 }

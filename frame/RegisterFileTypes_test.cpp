@@ -118,9 +118,15 @@ TEST(RegisterFileTypes, RegistersWithTheDesktopAndKeepsTheUsersOtherChoices) {
             "application/x-tessarin-project=tessarin97-sitewarden.desktop\n\n"
             "[Added Associations]\ntext/html=tessarin97.desktop;firefox.desktop;\n");
 
-  // Whatever cache tool runs is pointed at the user's own folders only.
-  for (std::size_t i = 0; i < starter.starts().size(); ++i)
+  // Whatever cache tool runs is pointed at the user's own folders only; the
+  // icons get their index (scripts/setup installs its tool).
+  bool iconIndex = false;
+  for (std::size_t i = 0; i < starter.starts().size(); ++i) {
     EXPECT_TRUE(starter.describe(i).contains(folders.dataHome())) << starter.describe(i).toStdString();
+    iconIndex = iconIndex || (starter.describe(i).contains("gtk-update-icon-cache") &&
+                              starter.describe(i).contains(folders.dataHome() + "/icons/hicolor"));
+  }
+  EXPECT_TRUE(iconIndex);
 }
 
 TEST(RegisterFileTypes, StartsAMimeAppsListWhenThereIsNone) {
