@@ -11,15 +11,8 @@ program="$1" screenshot="$2" closewindow="$3" data="$4" artifacts="$5"
 . "$(dirname "$0")/e2e_display.sh"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 
-mkdir -p "$artifacts"
-e2e_fresh_folders "$data"
+e2e_begin tessarin-preview
 log="$artifacts/tessarin-preview.log"
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-preview-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
 
 # Waits until the file holds the text; false when it never does.
 file_holds() {
