@@ -89,6 +89,18 @@ e2e_wait_for() {
   exit 1
 }
 
+# e2e_file_holds FILE TEXT [SECONDS]: waits until FILE holds TEXT (as it
+# stands, not a pattern); false when it does not within SECONDS (default 10).
+e2e_file_holds() {
+  local tries=$((${3:-10} * 10))
+  while [ "$tries" -gt 0 ]; do
+    grep -qF -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
 # e2e_pass_first_run_setup PID [SECONDS]
 # Passes the first-run set-up a fresh user meets on a first start, before the
 # frame.  Call it right after starting tessarin in the background, before

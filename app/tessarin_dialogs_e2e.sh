@@ -67,10 +67,7 @@ xdotool key --delay 80 ctrl+s
 expected_img='<IMG SRC="pics/Logo.gif" ALIGN=None HEIGHT=32 WIDTH=48>'
 expected_input='<INPUT TYPE="TEXT" NAME="" VALUE="three short words" SIZE=, MAXLENGTH=>'
 saved=""
-for _ in $(seq 1 50); do
-  if grep -qF "$expected_input" "$page" 2>/dev/null; then saved=1; break; fi
-  sleep 0.2
-done
+e2e_file_holds "$page" "$expected_input" && saved=1
 "$screenshot" "$artifacts/tessarin-dialogs.png" || fail "no screenshot could be taken"
 content="$(cat "$page")"
 [ -n "$saved" ] || fail "the edited field was not saved (file holds: $content)"

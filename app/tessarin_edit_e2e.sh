@@ -29,10 +29,7 @@ sleep 0.5
 xdotool key --delay 80 ctrl+s
 
 saved=""
-for _ in $(seq 1 50); do
-  if grep -q 'Tessarin' "$page" 2>/dev/null; then saved=1; break; fi
-  sleep 0.2
-done
+e2e_file_holds "$page" 'Tessarin' && saved=1
 "$screenshot" "$artifacts/tessarin-edit.png" || fail "no screenshot could be taken"
 echo "screenshot: $artifacts/tessarin-edit.png"
 [ -n "$saved" ] || fail "the typed text was not saved (file holds: $(od -c "$page" | head -5))"

@@ -64,10 +64,7 @@ close_window "Insert Wizard"
 xdotool key --delay 80 ctrl+s
 tag='<ADDRESS></ADDRESS><ADDRESS></ADDRESS>'
 saved=""
-for _ in $(seq 1 50); do
-  if grep -qF "$tag" "$page" 2>/dev/null; then saved=1; break; fi
-  sleep 0.2
-done
+e2e_file_holds "$page" "$tag" && saved=1
 shot saved || fail "no screenshot could be taken"
 content="$(cat "$page")"
 [ -n "$saved" ] || fail "the tag is not in the saved file twice (it holds: $content)"
