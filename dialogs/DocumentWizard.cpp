@@ -55,6 +55,14 @@ QWidget* closing(QWidget* p, QVBoxLayout* l, const QString& words) {
   return p;
 }
 
+// A line box named `name` under its caption.
+QLineEdit* addField(QWidget* p, QVBoxLayout* l, const QString& caption, const char* name, const QString& text = {}) {
+  QLineEdit* box = lineEdit(p, name, text);
+  l->addWidget(label(p, caption, box));
+  l->addWidget(box);
+  return box;
+}
+
 // The five choices of a panel, named NAME(0) to NAME(4), one under the other.
 void addChoices(QWidget* p, QVBoxLayout* l, QRadioButton* (&choices)[5], const char* name,
                 const char* const (&captions)[5]) {
@@ -138,12 +146,8 @@ QWidget* DocumentWizard::titlePanel1() {
   QVBoxLayout* l =
       panel(p, QStringLiteral("You have chosen the Title and Heading Section.  Please tell the wizard what you "
                               "want for a title and a heading."));
-  txtTitle = lineEdit(p, "txtTitle", DocumentParts::TitleFields().title);
-  txtHeading = lineEdit(p, "txtHeading", DocumentParts::TitleFields().heading);
-  l->addWidget(label(p, QStringLiteral("Title:"), txtTitle));
-  l->addWidget(txtTitle);
-  l->addWidget(label(p, QStringLiteral("Heading:"), txtHeading));
-  l->addWidget(txtHeading);
+  txtTitle = addField(p, l, QStringLiteral("Title:"), "txtTitle", DocumentParts::TitleFields().title);
+  txtHeading = addField(p, l, QStringLiteral("Heading:"), "txtHeading", DocumentParts::TitleFields().heading);
   return closing(p, l,
                  QStringLiteral("When you are finished, click Next to customize how your title and heading will "
                                 "look."));
@@ -184,9 +188,7 @@ QWidget* DocumentWizard::sectionPanel() {
   QWidget* p;
   QVBoxLayout* l = panel(p, QStringLiteral("You have chosen the Section Heading section.  Please enter the following "
                                            "information on this section."));
-  txtSectionTitle = lineEdit(p, "txtSectionTitle");
-  l->addWidget(label(p, QStringLiteral("Title:"), txtSectionTitle));
-  l->addWidget(txtSectionTitle);
+  txtSectionTitle = addField(p, l, QStringLiteral("Title:"), "txtSectionTitle");
   l->addWidget(text(p, QStringLiteral("Please give this section an importance rating, which will determine the style "
                                       "of the text.")));
   const char* const ratings[] = {"1:  Unit heading", "2:  Chapter", "3:  Major section of chapter",
