@@ -177,7 +177,11 @@ shot chat
 "$closewindow" "$a_chat" || fail "A's Chat Window could not be asked to close"
 e2e_file_holds "$server/chat.users" ' 1 ' || fail "closing A's Chat Window did not count it out"
 "$closewindow" "$b_chat" || fail "B's Chat Window could not be asked to close"
-for _ in $(seq 1 50); do [ -e "$server/chat.users" ] || break; sleep 0.1; done
+# The count file goes first and the transcript after it: wait for both.
+for _ in $(seq 1 100); do
+  [ -e "$server/chat.users" ] || [ -e "$server/current.chat" ] || break
+  sleep 0.1
+done
 [ ! -e "$server/chat.users" ] && [ ! -e "$server/current.chat" ] || fail "the last leave did not delete the chat files"
 
 # Document Properties of the active window of program PID, by keys:
