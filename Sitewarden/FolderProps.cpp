@@ -6,28 +6,22 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
-#include <QVBoxLayout>
 
 #include "Sitewarden/DialogParts.h"
 #include "Sitewarden/FolderTree.h"
 #include "Sitewarden/frmMain.h"
 #include "platform/Services.h"
 
-FolderProps::FolderProps(frmMain& window) : QDialog(&window), w_(window), position_(window.selectedFolder()) {
-  setObjectName(QStringLiteral("FolderProps"));
-  setWindowTitle(QStringLiteral("Properties"));
-  DialogParts::fixedBorder(*this);
-  auto* tabs = new QTabWidget(this);
-  auto* form = DialogParts::formPage(tabs, QStringLiteral("General"));
+FolderProps::FolderProps(frmMain& window)
+    : PropertiesDialog(window, QStringLiteral("FolderProps"), QStringLiteral("Properties")),
+      position_(window.selectedFolder()) {
+  auto* form = DialogParts::formPage(pages(), QStringLiteral("General"));
   txtName = DialogParts::lineRow(form, QStringLiteral("Name:"), QStringLiteral("txtName"));
   txtPath = DialogParts::lineRow(form, QStringLiteral("Path"), QStringLiteral("txtPath"));
   chkLock = new QCheckBox(QStringLiteral("&Lock folder"), form->parentWidget());
   chkLock->setObjectName(QStringLiteral("chkLock"));
   chkLock->hide();
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabs);
-  layout->addLayout(DialogParts::okCancel(*this, cmdOK, cmdCancel));
-  connect(cmdOK, &QPushButton::clicked, this, &FolderProps::cmdOK_Click);
+  placePages();
   const QTreeWidgetItem* node = w_.TreeView1->nodeOf(position_);
   txtName->setText(node ? node->text(0) : QString());
   txtPath->setText(FolderTree::key(node));

@@ -3,27 +3,22 @@
 // A path that another folder already has is refused, and the dialog stays
 // open with nothing changed, its node included.
 
-#include <QDialog>
+#include "Sitewarden/PropertiesDialog.h"
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
-class frmMain;
 
-class FolderProps : public QDialog {
+class FolderProps : public PropertiesDialog {
   Q_OBJECT
  public:
   explicit FolderProps(frmMain& window);
 
-  void cmdOK_Click();
+  void cmdOK_Click() override;
 
   QLineEdit* txtName = nullptr;
   QLineEdit* txtPath = nullptr;
   QCheckBox* chkLock = nullptr;
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
 
  private:
-  frmMain& w_;
   int position_;
 };

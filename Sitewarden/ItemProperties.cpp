@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "Sitewarden/DialogParts.h"
 #include "Sitewarden/ItemList.h"
@@ -15,12 +14,10 @@
 #include "Sitewarden/frmMain.h"
 #include "platform/Services.h"
 
-ItemProperties::ItemProperties(frmMain& window) : QDialog(&window), w_(window), row_(window.selectedRow()) {
-  setObjectName(QStringLiteral("ItemProperties"));
-  setWindowTitle(QStringLiteral("Properties"));
-  DialogParts::fixedBorder(*this);
-  auto* tabs = new QTabWidget(this);
-  auto* form = DialogParts::formPage(tabs, QStringLiteral("General"));
+ItemProperties::ItemProperties(frmMain& window)
+    : PropertiesDialog(window, QStringLiteral("ItemProperties"), QStringLiteral("Properties")),
+      row_(window.selectedRow()) {
+  auto* form = DialogParts::formPage(pages(), QStringLiteral("General"));
   QWidget* general = form->parentWidget();
   txtName = DialogParts::lineRow(form, QStringLiteral("Name:"), QStringLiteral("txtName"));
   auto* target = new QWidget(general);
@@ -42,10 +39,7 @@ ItemProperties::ItemProperties(frmMain& window) : QDialog(&window), w_(window), 
   DialogParts::addRow(form, QStringLiteral("Type:"), txtType, QStringLiteral("txtType"));
   txtVersion = DialogParts::lineRow(form, QStringLiteral("Version:"), QStringLiteral("txtVersion"));
   txtComments = DialogParts::lineRow(form, QStringLiteral("Comments:"), QStringLiteral("txtComments"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabs);
-  layout->addLayout(DialogParts::okCancel(*this, cmdOK, cmdCancel));
-  connect(cmdOK, &QPushButton::clicked, this, &ItemProperties::cmdOK_Click);
+  placePages();
   connect(cmdChoose, &QPushButton::clicked, this, &ItemProperties::cmdChoose_Click);
 
   const ItemList& list = *w_.ListView1;

@@ -4,20 +4,19 @@
 // item modified today; a target that another item of the folder already has
 // is refused, and the dialog stays open with nothing changed.
 
-#include <QDialog>
+#include "Sitewarden/PropertiesDialog.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class frmMain;
 
-class ItemProperties : public QDialog {
+class ItemProperties : public PropertiesDialog {
   Q_OBJECT
  public:
   explicit ItemProperties(frmMain& window);
 
   void cmdChoose_Click();
-  void cmdOK_Click();
+  void cmdOK_Click() override;
 
   QLineEdit* txtName = nullptr;
   QLineEdit* txtTarget = nullptr;
@@ -25,10 +24,7 @@ class ItemProperties : public QDialog {
   QComboBox* txtType = nullptr;
   QLineEdit* txtVersion = nullptr;
   QLineEdit* txtComments = nullptr;
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
 
  private:
-  frmMain& w_;
   int row_;
 };

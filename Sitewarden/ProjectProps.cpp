@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
-#include <QVBoxLayout>
 
 #include "Sitewarden/DialogParts.h"
 #include "Sitewarden/FolderTree.h"
@@ -23,11 +22,9 @@ QLabel* note(QWidget* parent, const char* text) {
 
 }  // namespace
 
-ProjectProps::ProjectProps(frmMain& window) : QDialog(&window), w_(window) {
-  setObjectName(QStringLiteral("ProjectProps"));
-  setWindowTitle(QStringLiteral("Project Properties"));
-  DialogParts::fixedBorder(*this);
-  TabStrip1 = new QTabWidget(this);
+ProjectProps::ProjectProps(frmMain& window)
+    : PropertiesDialog(window, QStringLiteral("ProjectProps"), QStringLiteral("Project Properties")) {
+  TabStrip1 = pages();
   TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
   auto* form = DialogParts::formPage(TabStrip1, QStringLiteral("General"));
   QWidget* general = form->parentWidget();
@@ -48,10 +45,7 @@ ProjectProps::ProjectProps(frmMain& window) : QDialog(&window), w_(window) {
   txtVersion = DialogParts::lineRow(version, QStringLiteral("Version:"), QStringLiteral("txtVersion"));
   txtNotes = DialogParts::lineRow(version, QStringLiteral("Notes:"), QStringLiteral("txtNotes"));
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(TabStrip1);
-  layout->addLayout(DialogParts::okCancel(*this, cmdOK, cmdCancel));
-  connect(cmdOK, &QPushButton::clicked, this, &ProjectProps::cmdOK_Click);
+  placePages();
 
   QStringList entries;
   for (const FolderRef& folder : w_.project().Folders)

@@ -3,20 +3,18 @@
 // page; creator, copyright, version and notes on the Version page.  The
 // index file may be typed or chosen from every item of the project.
 
-#include <QDialog>
+#include "Sitewarden/PropertiesDialog.h"
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
-class frmMain;
 
-class ProjectProps : public QDialog {
+class ProjectProps : public PropertiesDialog {
   Q_OBJECT
  public:
   explicit ProjectProps(frmMain& window);
 
-  void cmdOK_Click();
+  void cmdOK_Click() override;
 
   QTabWidget* TabStrip1 = nullptr;
   QLineEdit* txtName = nullptr;
@@ -26,9 +24,4 @@ class ProjectProps : public QDialog {
   QLineEdit* txtCopyright = nullptr;
   QLineEdit* txtVersion = nullptr;
   QLineEdit* txtNotes = nullptr;
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
-
- private:
-  frmMain& w_;
 };

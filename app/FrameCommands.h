@@ -19,7 +19,7 @@ using CommandTable = QHash<QString, std::function<void()>>;
 // "help_about", "help_tip", "onweb_item(0)".."onweb_item(2)", "onweb_mar",
 // "run_winsock", "run_browser", "run_mail", "run_news", "run_ftp", and the
 // registered commands ("file_new", "view_macros", "view_thenet",
-// "view_duovell", "view_protocols", "view_docprops", "tools_options", "tool_manager", the
+// "view_duovell", "view_protocols", "duovell_props", "tools_options", "tool_manager", the
 // import and export commands).
 CommandTable FrameCommands(Application& app);
 

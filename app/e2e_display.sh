@@ -21,6 +21,13 @@ e2e_on_display() {
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
 }
 
+# e2e_user_folders DIR: the home and XDG folders of a new user, below DIR.
+e2e_user_folders() {
+  export HOME="$1/home" XDG_DATA_HOME="$1/data" XDG_CONFIG_HOME="$1/config" XDG_RUNTIME_DIR="$1/runtime"
+  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+
 # e2e_fresh_folders DATA: a new temporary $root with its own home and XDG
 # folders (and $root/site for pages), the shipped data from DATA and the
 # display's own platform.  At exit the program started last ($running) is
@@ -29,15 +36,36 @@ e2e_fresh_folders() {
   root="$(mktemp -d)"
   running=""
   trap e2e_cleanup EXIT
-  export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  e2e_user_folders "$root"
+  mkdir -p "$root/site"
   export TESSARIN_DATA_DIR="$1" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
   unset SESSION_MANAGER
 }
 e2e_cleanup() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
+  e2e_stop_program
   if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
+}
+
+# e2e_stop_program: ends the program started last ($running) if it still runs.
+e2e_stop_program() {
+  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
+  running=""
+}
+
+# e2e_begin NAME: the common start of a script once it is on the display.
+# Needs $screenshot, $data and $artifacts; makes fresh folders in a new $root
+# (e2e_fresh_folders) and names screenshots NAME-....
+e2e_begin() {
+  e2e_name="$1"
+  mkdir -p "$artifacts"
+  e2e_fresh_folders "$data"
+}
+
+# fail TEXT (a script may have its own): says what failed, keeps a screenshot of it and ends the script.
+fail() {
+  echo "FAILED: $*"
+  "$screenshot" "$artifacts/$e2e_name-failed.png" >/dev/null 2>&1 || true
+  exit 1
 }
 
 # e2e_wait_for PID SECONDS WHAT CONDITION...
@@ -59,6 +87,18 @@ e2e_wait_for() {
   done
   echo "FAILED: $what did not come within ${seconds}s"
   exit 1
+}
+
+# e2e_file_holds FILE TEXT [SECONDS]: waits until FILE holds TEXT (as it
+# stands, not a pattern); false when it does not within SECONDS (default 10).
+e2e_file_holds() {
+  local tries=$((${3:-10} * 10))
+  while [ "$tries" -gt 0 ]; do
+    grep -qF -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
 }
 
 # e2e_pass_first_run_setup PID [SECONDS]
@@ -130,4 +170,49 @@ e2e_dismiss_startup_wizard() {
     xdotool key --delay 100 Escape
   fi
   e2e_wait_for "$1" 10 "the Startup Wizard to close" e2e_startup_wizard_gone
+}
+
+# e2e_start_program LOG PROGRAM ARGS...
+# The one place that starts the program as a user does and waits for what a
+# user sees first: PROGRAM ARGS... in the background (its output added to
+# LOG, its id in $running), the first-run set-up passed, then the frame (its
+# id in $frame) within 30 s.  While it waits it runs e2e_while_starting at
+# every try, where the script defines one.  Fails through the script's own
+# `fail` when the program ends first (showing LOG) or no frame shows.  Needs
+# xdotool.
+e2e_frame_shown() {
+  frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
+  [ -n "$frame" ]
+}
+e2e_start_program() {
+  local log="$1"
+  shift
+  "$@" >>"$log" 2>&1 &
+  running=$!
+  # A fresh user meets the first-run set-up first (later starts pass at once).
+  e2e_pass_first_run_setup "$running"
+  frame=""
+  for _ in $(seq 1 150); do
+    if declare -F e2e_while_starting >/dev/null; then e2e_while_starting; fi
+    e2e_frame_shown && return 0
+    kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$log"))"
+    sleep 0.2
+  done
+  fail "no frame window appeared; windows: $(xwininfo -root -tree 2>/dev/null | grep '"' | head -20)"
+}
+
+# e2e_focus_frame: gives the frame ($frame) the focus; there is no window
+# manager to give it back when a window closes.
+e2e_focus_frame() {
+  xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
+  sleep 0.3
+}
+
+# e2e_click_into_frame: the frame focused and a click into the middle of its
+# active document, where typing then goes.
+e2e_click_into_frame() {
+  e2e_focus_frame
+  eval "$(xdotool getwindowgeometry --shell "$frame")"
+  xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+  sleep 0.3
 }

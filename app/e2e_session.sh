@@ -13,9 +13,9 @@ e2e_session() {
   root="$(mktemp -d)"
   log="$artifacts/tessarin-$e2e_name.log"
   : >"$log"
-  export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME/Tessarin 97" "$XDG_RUNTIME_DIR" "$root/site"
-  chmod 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Tessarin 97"
+  e2e_user_folders "$root"
+  mkdir -p "$XDG_CONFIG_HOME/Tessarin 97" "$root/site"
+  chmod 700 "$XDG_CONFIG_HOME/Tessarin 97"
   export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
   unset SESSION_MANAGER
   trap e2e_session_end EXIT

@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts after e2e_display.sh, once they run on
-# the virtual display: the common start of a script, and helpers that find
-# windows by title and talk to them with synthetic keys (xdotool).
+# the virtual display: helpers that find windows by title and talk to them
+# with synthetic keys (xdotool).
 
 # wait_window REGEX [TRIES]: prints the id of the newest visible window whose
 # title matches; fails after TRIES tries, 0.2 s apart.
@@ -43,20 +43,18 @@ type_to() {
   xdotool type --delay 25 "$2"
 }
 
-# e2e_begin NAME: the common start of a script once it is on the display.
-# Needs $screenshot, $data and $artifacts; makes fresh folders in a new $root
-# (e2e_fresh_folders) and names screenshots NAME-....
-e2e_begin() {
-  e2e_name="$1"
-  mkdir -p "$artifacts"
-  e2e_fresh_folders "$data"
+# show_window TITLE: waits for the window titled TITLE and gives it the focus.
+show_window() {
+  window="$(wait_window "^$1\$")" || fail "the window \"$1\" did not show"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.5
 }
 
-# fail TEXT: says what failed, keeps a screenshot of it and ends the script.
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/$e2e_name-failed.png" >/dev/null 2>&1 || true
-  exit 1
+# close_window TITLE: waits until the window titled TITLE is gone, and gives
+# the frame ($frame) the focus again.
+close_window() {
+  gone_window "^$1\$" || fail "the window \"$1\" stayed open"
+  e2e_focus_frame
 }
 
 # shot WHAT: keeps a screenshot of the screen as NAME-WHAT.png.

@@ -14,48 +14,10 @@ program="$1" screenshot="$2" data="$3" artifacts="$4"
 . "$(dirname "$0")/e2e_display.sh"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 
-mkdir -p "$artifacts"
-root="$(mktemp -d)"
-running=""
-stop_tessarin() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  running=""
-}
-cleanup() {
-  stop_tessarin
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
-
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site"
-chmod 700 "$XDG_RUNTIME_DIR"
-export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-unset SESSION_MANAGER
+e2e_begin tessarin-checkers
 log="$artifacts/tessarin-checkers.log"
 
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-checkers-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
-
-# The one place that starts the program and waits for what a user sees first.
-frame=""
-start_tessarin() {
-  "$program" "$@" >>"$log" 2>&1 &
-  running=$!
-  # A fresh user meets the first-run set-up first (later starts pass at once).
-  e2e_pass_first_run_setup "$running"
-  frame=""
-  for _ in $(seq 1 150); do
-    frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
-    [ -n "$frame" ] && break
-    kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$log"))"
-    sleep 0.2
-  done
-  [ -n "$frame" ] || fail "no frame window appeared"
-}
+start_tessarin() { e2e_start_program "$log" "$program" "$@"; }
 
 # A visible window whose title matches $1, focused; its id in $win.
 win=""
@@ -107,7 +69,7 @@ save_as "$made"
 for _ in $(seq 1 25); do [ -s "$made" ] && break; sleep 0.2; done
 [ -s "$made" ] || fail "the page the template made was not saved"
 grep -qF '<HTML><TITLE>My Page</TITLE></HTML>' "$made" || fail "the template's page holds: $(cat "$made")"
-stop_tessarin
+e2e_stop_program
 
 # --- the spell checker -------------------------------------------------------
 page="$root/site/page.htm"

@@ -85,13 +85,6 @@ keys() {
 typed() {
   xdotool type --delay 60 "$1"
 }
-file_holds() {
-  for _ in $(seq 1 "${3:-100}"); do
-    grep -qF -- "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # Starting a program and waiting for its frame, in one place: a fresh user's
 # first start passes the set-up first.  Sets $pid and $frame.
@@ -135,8 +128,8 @@ a_pid="$pid" a_frame="$frame"
 options A "$a_frame" ann
 question="$(window_of "$a_pid" '^Server$')" || fail "A: the Options dialog did not offer to create the server files"
 keys "$question" Return
-file_holds "$server/users.dat" 0 || fail "A: the server files were not created"
-file_holds "$(store_of A)" '"Password"="sodium:1:' || fail "A: the password was not stored protected"
+e2e_file_holds "$server/users.dat" 0 || fail "A: the server files were not created"
+e2e_file_holds "$(store_of A)" '"Password"="sodium:1:' || fail "A: the password was not stored protected"
 ! grep -qF "$password" "$(store_of A)" || fail "A: the password is stored in the clear"
 grep -qF '"UserID"="ann"' "$(store_of A)" || fail "A: the user id was not stored"
 
@@ -145,8 +138,8 @@ user B
 start B "$top/B/site/b.htm"
 b_pid="$pid" b_frame="$frame"
 options B "$b_frame" other
-file_holds "$(store_of B)" '"UserID"="other"' || fail "B: the user id was not stored"
-file_holds "$(store_of B)" '"Password"="sodium:1:' || fail "B: the password was not stored protected"
+e2e_file_holds "$(store_of B)" '"UserID"="other"' || fail "B: the user id was not stored"
+e2e_file_holds "$(store_of B)" '"Password"="sodium:1:' || fail "B: the password was not stored protected"
 xdotool windowmove "$a_frame" 0 0 windowsize "$a_frame" 620 370
 xdotool windowmove "$b_frame" 0 390 windowsize "$b_frame" 620 370
 sleep 0.5
@@ -172,19 +165,23 @@ xdotool windowmove "$a_chat" 640 0
 keys "$b_frame" ctrl+F6
 b_chat="$(window_of "$b_pid" '^Chat Window$')" || fail "B: the Chat Window did not open"
 xdotool windowmove "$b_chat" 640 390
-file_holds "$server/chat.users" ' 2 ' || fail "the count file does not count two windows"
+e2e_file_holds "$server/chat.users" ' 2 ' || fail "the count file does not count two windows"
 keys "$a_chat" h e l l o Return
-file_holds "$server/current.chat" 'ann:  hello' || fail "A's line did not reach the transcript"
+e2e_file_holds "$server/current.chat" 'ann:  hello' || fail "A's line did not reach the transcript"
 keys "$b_chat" h i space a n n Return
-file_holds "$server/current.chat" 'other:  hi ann' || fail "B's line did not reach the transcript"
+e2e_file_holds "$server/current.chat" 'other:  hi ann' || fail "B's line did not reach the transcript"
 [ "$(cat "$server/current.chat")" = "$(printf 'ann:  hello\r\nother:  hi ann\r')" ] ||
   fail "the transcript is not both lines in order: $(od -c "$server/current.chat" | head)"
 sleep 1.5
 shot chat
 "$closewindow" "$a_chat" || fail "A's Chat Window could not be asked to close"
-file_holds "$server/chat.users" ' 1 ' || fail "closing A's Chat Window did not count it out"
+e2e_file_holds "$server/chat.users" ' 1 ' || fail "closing A's Chat Window did not count it out"
 "$closewindow" "$b_chat" || fail "B's Chat Window could not be asked to close"
-for _ in $(seq 1 50); do [ -e "$server/chat.users" ] || break; sleep 0.1; done
+# The count file goes first and the transcript after it: wait for both.
+for _ in $(seq 1 100); do
+  [ -e "$server/chat.users" ] || [ -e "$server/current.chat" ] || break
+  sleep 0.1
+done
 [ ! -e "$server/chat.users" ] && [ ! -e "$server/current.chat" ] || fail "the last leave did not delete the chat files"
 
 # Document Properties of the active window of program PID, by keys:
@@ -215,15 +212,15 @@ type_into() {
 # A's page is saved into S.dv every second; B's page is loaded from it.
 shared="$server/S.dv"
 lan_props A "$a_pid" "$a_frame" 2
-file_holds "$shared" 'Page of A' 50 || fail "A's page was not saved into S.dv"
+e2e_file_holds "$shared" 'Page of A' 5 || fail "A's page was not saved into S.dv"
 head -c 5 "$shared" | grep -qF '{\rtf' || fail "S.dv is not rich text"
 lan_props B "$b_pid" "$b_frame" 1
 type_into "$a_frame" ' typed by ann'
-file_holds "$shared" 'typed by ann' 50 || fail "A's typing did not reach S.dv"
+e2e_file_holds "$shared" 'typed by ann' 5 || fail "A's typing did not reach S.dv"
 sleep 2.5
 shot lan
 keys "$b_frame" ctrl+s
-file_holds "$top/B/site/b.htm" 'typed by ann' 50 || fail "B's saved page does not hold A's text: $(cat "$top/B/site/b.htm")"
+e2e_file_holds "$top/B/site/b.htm" 'typed by ann' 5 || fail "B's saved page does not hold A's text: $(cat "$top/B/site/b.htm")"
 
 # A offers its page over TCP/IP.
 keys "$a_frame" ctrl+shift+F6
@@ -264,7 +261,7 @@ type_into "$a_frame" ' and sent over tcp'
 sleep 3
 shot tcp
 keys "$b_frame" ctrl+s
-file_holds "$top/B/site/b.htm" 'sent over tcp' 80 || fail "B's saved page does not hold what A typed: $(cat "$top/B/site/b.htm")"
+e2e_file_holds "$top/B/site/b.htm" 'sent over tcp' 8 || fail "B's saved page does not hold what A typed: $(cat "$top/B/site/b.htm")"
 
 # A client that does not know the secret cannot change A's page.
 /usr/bin/python3 - "$port" <<'PY' || fail "the raw client could not connect to A"
@@ -286,7 +283,7 @@ except OSError:
 PY
 sleep 2
 keys "$a_frame" ctrl+s
-file_holds "$top/A/site/a.htm" 'sent over tcp' 50 || fail "A's page was not saved"
+e2e_file_holds "$top/A/site/a.htm" 'sent over tcp' 5 || fail "A's page was not saved"
 ! grep -q INJECTED "$top/A/site/a.htm" || fail "a client without the secret changed A's page"
 shot end
 kill -0 "$a_pid" 2>/dev/null && kill -0 "$b_pid" 2>/dev/null || fail "a program ended"

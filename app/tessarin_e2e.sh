@@ -11,31 +11,19 @@ program="$1" screenshot="$2" data="$3" artifacts="$4"
 e2e_on_display "xvfb-run Xvfb xwininfo" "$0" "$@"
 
 mkdir -p "$artifacts"
-root="$(mktemp -d)"
-first=""
-cleanup() {
-  if [ -n "$first" ] && kill -0 "$first" 2>/dev/null; then kill "$first"; wait "$first" 2>/dev/null; fi
-  rm -rf "$root"
-}
-trap cleanup EXIT
-
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-unset SESSION_MANAGER
+e2e_fresh_folders "$data"
 
 fail() { echo "FAILED: $*"; exit 1; }
 
 frames() { xwininfo -root -tree 2>/dev/null | grep -c '"Marlowen Tessarin 97"'; }
 
 "$program" /ASSOC >"$artifacts/tessarin-first.log" 2>&1 &
-first=$!
-e2e_pass_first_run_setup "$first"
+running=$!
+e2e_pass_first_run_setup "$running"
 
 for _ in $(seq 1 150); do
   [ "$(frames)" -ge 1 ] && break
-  kill -0 "$first" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$artifacts/tessarin-first.log"))"
+  kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$artifacts/tessarin-first.log"))"
   sleep 0.2
 done
 [ "$(frames)" -ge 1 ] || fail "no frame window appeared"
@@ -64,7 +52,7 @@ ls "$XDG_DATA_HOME/applications/"tessarin97*.desktop >/dev/null 2>&1 || fail "no
 timeout 30 "$program" "$data/default.dat" >"$artifacts/tessarin-second.log" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with $status"
-kill -0 "$first" 2>/dev/null || fail "the first copy ended"
+kill -0 "$running" 2>/dev/null || fail "the first copy ended"
 sleep 0.5
 [ "$(frames)" -eq 1 ] || fail "$(frames) frames are showing instead of one"
 

@@ -11,48 +11,25 @@ program="$1" screenshot="$2" data="$3" artifacts="$4"
 . "$(dirname "$0")/e2e_display.sh"
 e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
 
-mkdir -p "$artifacts"
-e2e_fresh_folders "$data"
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-edit-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
+e2e_begin tessarin-edit
 
 page="$root/site/page.htm"
 printf 'Hello\r\n' >"$page"
 
-"$program" "$page" >"$artifacts/tessarin-edit.log" 2>&1 &
-running=$!
-e2e_pass_first_run_setup "$running"
-
-frame=""
-for _ in $(seq 1 150); do
-  frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
-  [ -n "$frame" ] && break
-  kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$artifacts/tessarin-edit.log"))"
-  sleep 0.2
-done
-[ -n "$frame" ] || fail "no frame window appeared"
+: >"$artifacts/tessarin-edit.log"
+e2e_start_program "$artifacts/tessarin-edit.log" "$program" "$page"
 sleep 1.5
 
 # Into the text: focus the frame, click in the middle of the document, go to
 # the end of the text and type.
-xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
-eval "$(xdotool getwindowgeometry --shell "$frame")"
-xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
-sleep 0.3
+e2e_click_into_frame
 xdotool key --delay 50 ctrl+End
 xdotool type --delay 60 '<b>Tessarin'
 sleep 0.5
 xdotool key --delay 80 ctrl+s
 
 saved=""
-for _ in $(seq 1 50); do
-  if grep -q 'Tessarin' "$page" 2>/dev/null; then saved=1; break; fi
-  sleep 0.2
-done
+e2e_file_holds "$page" 'Tessarin' && saved=1
 "$screenshot" "$artifacts/tessarin-edit.png" || fail "no screenshot could be taken"
 echo "screenshot: $artifacts/tessarin-edit.png"
 [ -n "$saved" ] || fail "the typed text was not saved (file holds: $(od -c "$page" | head -5))"

@@ -19,10 +19,8 @@ e2e_begin tessarin-import
 # user passes the first-run set-up, then the Tip of the Day the frame shows
 # over itself.  The frame's window id goes to $frame.
 start_tessarin() {
-  "$program" >"$artifacts/tessarin-import.log" 2>&1 &
-  running=$!
-  e2e_pass_first_run_setup "$running"
-  frame="$(wait_window '^Marlowen Tessarin 97' 150)" || fail "no frame window appeared"
+  : >"$artifacts/tessarin-import.log"
+  e2e_start_program "$artifacts/tessarin-import.log" "$program"
   e2e_dismiss_tip_of_day "$running"
   gone_window '^Tip of the Day$' || fail "the tip of the day would not close"
   e2e_dismiss_startup_wizard "$running"

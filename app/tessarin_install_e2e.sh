@@ -18,30 +18,21 @@ e2e_on_display "xvfb-run Xvfb xwininfo xdotool desktop-file-validate" "$0" "$@"
 mkdir -p "$artifacts"
 top="$(mktemp -d)"
 running=""
-stop() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  running=""
-}
 cleanup() {
-  stop
+  e2e_stop_program
   if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $top"; else rm -rf "$top"; fi
 }
 trap cleanup EXIT
 unset TESSARIN_DATA_DIR SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
 
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-install-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
+# What fail names its screenshot after.
+e2e_name=tessarin-install
 
 # A fresh user of their own under $top/$1.
 fresh_user() {
   root="$top/$1"
-  export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  e2e_user_folders "$root"
 }
 
 # The windows whose title says something is missing or broken.
@@ -49,22 +40,13 @@ boxes() { xwininfo -root -tree 2>/dev/null | grep -E '"(Missing File|Fatal Error
 
 # Starts PROGRAM ARGS... and waits for what a user sees first to pass: the
 # frame.  Fails on any missing-file box on the way.
+e2e_while_starting() { [ -z "$(boxes)" ] || fail "a box showed at start: $(boxes)"; }
 start_tessarin() {
   local log="$artifacts/tessarin-install-$(basename "$root").log"
-  "$@" >"$log" 2>&1 &
-  running=$!
-  e2e_pass_first_run_setup "$running"
-  local frame=""
-  for _ in $(seq 1 150); do
-    [ -n "$(boxes)" ] && fail "a box showed at start: $(boxes)"
-    frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
-    [ -n "$frame" ] && break
-    kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$log"))"
-    sleep 0.2
-  done
-  [ -n "$frame" ] || fail "no frame window appeared; windows: $(xwininfo -root -tree | grep '"' | head -20)"
+  : >"$log"
+  e2e_start_program "$log" "$@"
   sleep 1.5
-  [ -z "$(boxes)" ] || fail "a box showed at start: $(boxes)"
+  e2e_while_starting
 }
 
 # 1. The built program, a fresh user, a page to edit.
@@ -77,7 +59,7 @@ folder="$XDG_DATA_HOME/Tessarin 97"
 [ -s "$folder/Help/Tessarin.html" ] || fail "the help is not in the program folder"
 "$screenshot" "$artifacts/tessarin-themed-toolbars.png" || fail "no screenshot could be taken"
 echo "screenshot: $artifacts/tessarin-themed-toolbars.png"
-stop
+e2e_stop_program
 
 # 2. What an earlier start without data left: an empty folder, and a
 # dictionary the user has since made their own.
@@ -88,7 +70,7 @@ printf 'mine\nonly\n' >"$folder/zt32data.dic"
 start_tessarin "$program"
 [ -s "$folder/zt32data.tip" ] || fail "the missing files were not copied into the existing folder"
 [ "$(cat "$folder/zt32data.dic")" = "$(printf 'mine\nonly')" ] || fail "the user's dictionary was replaced"
-stop
+e2e_stop_program
 
 # 3. Installed where a blank is in the path.
 fresh_user installed
@@ -113,6 +95,6 @@ cmp -s "$XDG_DATA_HOME/mime/packages/tessarin97.xml" "$prefix/share/mime/package
   fail "/ASSOC and the install register different MIME types"
 [ -s "$prefix/share/icons/hicolor/scalable/apps/tessarin97.svg" ] || fail "no application icon was installed"
 [ -s "$XDG_DATA_HOME/icons/hicolor/scalable/apps/tessarin97.svg" ] || fail "/ASSOC put no icon beside its entries"
-stop
+e2e_stop_program
 
 echo "passed"

@@ -11,25 +11,8 @@ program="$1" screenshot="$2" closewindow="$3" data="$4" artifacts="$5"
 . "$(dirname "$0")/e2e_display.sh"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 
-mkdir -p "$artifacts"
-e2e_fresh_folders "$data"
+e2e_begin tessarin-preview
 log="$artifacts/tessarin-preview.log"
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-preview-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
-
-# Waits until the file holds the text; false when it never does.
-file_holds() {
-  local _
-  for _ in $(seq 1 50); do
-    grep -qF "$2" "$1" 2>/dev/null && return 0
-    sleep 0.2
-  done
-  return 1
-}
 
 # The first visible window whose title matches, waited for (20 s, or as
 # many fifths of a second as the second argument says).
@@ -93,7 +76,7 @@ for _ in 1 2 3; do
   xdotool mousemove --window "$preview" $((WIDTH / 2)) $((HEIGHT / 2)) click 3
   sleep 0.5
   xdotool key --delay 80 r
-  if file_holds "$copy" 'added'; then refreshed=1; break; fi
+  if e2e_file_holds "$copy" 'added'; then refreshed=1; break; fi
   xdotool key Escape
 done
 [ -n "$refreshed" ] || fail "Refresh did not render the edited page"
@@ -104,7 +87,7 @@ echo "screenshot: $artifacts/tessarin-preview-refreshed.png"
 # The close box: the preview goes and keeps its place in the settings.
 "$closewindow" "$preview" || fail "the preview could not be asked to close"
 store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
-file_holds "$store" 'CurrentVersion\RTPV]' || fail "closing the preview stored no RTPV section"
+e2e_file_holds "$store" 'CurrentVersion\RTPV]' || fail "closing the preview stored no RTPV section"
 sleep 0.5
 rtpv_line="$(grep -nF 'CurrentVersion\RTPV]' "$store" | head -n1 | cut -d: -f1)"
 values="$(awk -v s="$rtpv_line" 'NR > s && /^\[/ { exit } NR > s' "$store")"

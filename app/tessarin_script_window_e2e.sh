@@ -14,14 +14,7 @@ macros="$(cd "$(dirname "$0")" && pwd)/testdata/script_window/Macros"
 . "$(dirname "$0")/e2e_display.sh"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 
-mkdir -p "$artifacts"
-root="$(mktemp -d)"
-running=""
-cleanup() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
+e2e_begin tessarin-script-window
 
 # What the program ships, with one macro more: the program folder of a new
 # user is filled from it at the first start.
@@ -29,20 +22,10 @@ shipped="$root/shipped"
 cp -r "$data" "$shipped"
 mkdir -p "$shipped/Macros"
 cp "$macros/dialog.qs" "$macros/dialog.dlg" "$shipped/Macros/"
-
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export TESSARIN_DATA_DIR="$shipped" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-unset SESSION_MANAGER
+export TESSARIN_DATA_DIR="$shipped"
 log="$artifacts/tessarin-script-window.log"
+: >"$log"
 kept="$XDG_DATA_HOME/Tessarin 97/typed.txt"
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-script-window-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
 
 # The one visible window whose name matches, waited for; empty when none came.
 wait_window() {
@@ -65,32 +48,13 @@ gone() {
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.3; }
 
 # Starts the program as a fresh user starts it and waits for its frame, past
-# what shows before it (the tip of the day).  Sets $running and $frame.
+# what shows over it on a first start (the tip of the day, the Startup
+# Wizard).  Sets $running and $frame.
 start_tessarin() {
-  "$program" >"$log" 2>&1 &
-  running=$!
-  # A fresh user meets the first-run set-up first (later starts pass at once).
-  e2e_pass_first_run_setup "$running"
-  frame=""
-  for _ in $(seq 1 150); do
-    frame="$(xdotool search --onlyvisible --name '^Marlowen Tessarin 97' 2>/dev/null | head -n1)"
-    [ -n "$frame" ] && break
-    kill -0 "$running" 2>/dev/null || fail "the program ended before its frame showed ($(cat "$log"))"
-    sleep 0.2
-  done
-  [ -n "$frame" ] || fail "no frame window appeared"
-  # A fresh user's first start shows the tip of the day over the frame.
-  for _ in $(seq 1 15); do
-    tip="$(xdotool search --onlyvisible --name '^Tip of the Day$' 2>/dev/null | head -n1)"
-    if [ -n "$tip" ]; then
-      focus "$tip"
-      xdotool key Escape
-      gone '^Tip of the Day$' || fail "the tip of the day did not close"
-      e2e_dismiss_startup_wizard "$running"
-      break
-    fi
-    sleep 0.2
-  done
+  e2e_start_program "$log" "$program"
+  e2e_dismiss_tip_of_day "$running"
+  gone '^Tip of the Day$' || fail "the tip of the day did not close"
+  e2e_dismiss_startup_wizard "$running"
   sleep 1
 }
 

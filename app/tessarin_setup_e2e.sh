@@ -14,19 +14,7 @@ program="$1" screenshot="$2" data="$3" artifacts="$4"
 e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
 
 mkdir -p "$artifacts"
-root="$(mktemp -d)"
-running=""
-cleanup() {
-  if [ -n "$running" ] && kill -0 "$running" 2>/dev/null; then kill "$running"; wait "$running" 2>/dev/null; fi
-  if [ -n "${TESSARIN_E2E_KEEP:-}" ]; then echo "kept: $root"; else rm -rf "$root"; fi
-}
-trap cleanup EXIT
-
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
-unset SESSION_MANAGER
+e2e_fresh_folders "$data"
 
 shot() { "$screenshot" "$artifacts/tessarin-setup-$1.png" >/dev/null 2>&1 && echo "screenshot: $artifacts/tessarin-setup-$1.png"; }
 fail() {

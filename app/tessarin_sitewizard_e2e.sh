@@ -124,12 +124,7 @@ xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
 xdotool key --delay 100 ctrl+End
 xdotool type --delay 40 "Typed here too"
 xdotool key --delay 100 ctrl+s
-saved=""
-for _ in $(seq 1 50); do
-  grep -qF "Typed here too" "$site/index.htm" 2>/dev/null && { saved=1; break; }
-  sleep 0.2
-done
-[ -n "$saved" ] || fail "index.htm is not open in the active editor"
+e2e_file_holds "$site/index.htm" "Typed here too" || fail "index.htm is not open in the active editor"
 grep -qF "Acme Widgets" "$site/index.htm" || fail "the saved index.htm lost the company name"
 kill -0 "$running" 2>/dev/null || fail "the program ended"
 echo "passed"

@@ -14,16 +14,9 @@ program="$1" screenshot="$2" closewindow="$3" data="$4" artifacts="$5"
 . "$(dirname "$0")/e2e_display.sh"
 e2e_on_display "xvfb-run Xvfb xdotool" "$0" "$@"
 
-mkdir -p "$artifacts"
-e2e_fresh_folders "$data"
+e2e_begin tessarin-windows
 log="$artifacts/tessarin-windows.log"
 store="$XDG_CONFIG_HOME/Tessarin 97/HKEY_CURRENT_USER.reg"
-
-fail() {
-  echo "FAILED: $*"
-  "$screenshot" "$artifacts/tessarin-windows-failed.png" >/dev/null 2>&1 || true
-  exit 1
-}
 
 shot() {
   sleep 0.5

@@ -20,34 +20,12 @@ e2e_on_display "xvfb-run Xvfb xdotool xwininfo" "$0" "$@"
 e2e_begin tessarin-wizards
 
 # Starts the program on a page and waits until its frame is up and has the
-# focus.  Whatever a fresh user meets before the frame is handled here.
+# focus.  Whatever a fresh user meets before the frame is handled there.
 start_tessarin() {
-  "$program" "$@" >"$artifacts/tessarin-wizards.log" 2>&1 &
-  running=$!
-  e2e_pass_first_run_setup "$running"
-  frame="$(wait_window '^Marlowen Tessarin 97' 150)" || fail "no frame window appeared"
+  : >"$artifacts/tessarin-wizards.log"
+  e2e_start_program "$artifacts/tessarin-wizards.log" "$program" "$@"
   sleep 1.5
-  focus_frame
-  eval "$(xdotool getwindowgeometry --shell "$frame")"
-  xdotool mousemove --window "$frame" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
-  sleep 0.3
-}
-
-# There is no window manager to give the focus back when a window closes.
-focus_frame() {
-  xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
-  sleep 0.3
-}
-# Waits for the window titled TITLE and gives it the focus.
-show_window() {
-  window="$(wait_window "^$1\$")" || fail "the window \"$1\" did not show"
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.5
-}
-# Waits until the window titled TITLE is gone, and focuses the frame again.
-close_window() {
-  gone_window "^$1\$" || fail "the window \"$1\" stayed open"
-  focus_frame
+  e2e_click_into_frame
 }
 
 page="$root/site/page.htm"
@@ -86,10 +64,7 @@ close_window "Insert Wizard"
 xdotool key --delay 80 ctrl+s
 tag='<ADDRESS></ADDRESS><ADDRESS></ADDRESS>'
 saved=""
-for _ in $(seq 1 50); do
-  if grep -qF "$tag" "$page" 2>/dev/null; then saved=1; break; fi
-  sleep 0.2
-done
+e2e_file_holds "$page" "$tag" && saved=1
 shot saved || fail "no screenshot could be taken"
 content="$(cat "$page")"
 [ -n "$saved" ] || fail "the tag is not in the saved file twice (it holds: $content)"

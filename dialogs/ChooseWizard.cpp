@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/ChooseWizardList.h"
+#include "dialogs/DialogWidgets.h"
 #include "frame/CentreOnScreen.h"
 #include "frame/shared/Settings.h"
 #include "frame/shared/TessarinApp.h"
@@ -36,12 +37,7 @@ ChooseWizard::ChooseWizard(TessarinApp& app, QWidget* parent)
   listWizards->addItems(BuiltInWizardNames());
   row->addWidget(listWizards, 1);
   auto* buttons = new QVBoxLayout;
-  cmdOk = new QPushButton(QStringLiteral("&OK"));
-  cmdOk->setObjectName(QStringLiteral("cmdOk"));
-  cmdOk->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setAutoDefault(false);
+  DialogWidgets::okCancel(cmdOk, cmdCancel);
   buttons->addWidget(cmdOk);
   buttons->addWidget(cmdCancel);
   buttons->addStretch();

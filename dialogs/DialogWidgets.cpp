@@ -46,6 +46,15 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
   return w;
 }
 
+void okCancel(QPushButton*& ok, QPushButton*& cancel) {
+  ok = new QPushButton(QStringLiteral("&OK"));
+  ok->setObjectName(QStringLiteral("cmdOk"));
+  ok->setDefault(true);
+  cancel = new QPushButton(QStringLiteral("&Cancel"));
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  cancel->setAutoDefault(false);
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
   auto* w = new QPushButton(caption, parent);
   w->setObjectName(QLatin1String(name));

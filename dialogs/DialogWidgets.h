@@ -26,6 +26,9 @@ QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items,
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption);
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
+// OK (the dialog's default button) and Cancel, named cmdOk and cmdCancel,
+// for the caller's layout to take.
+void okCancel(QPushButton*& ok, QPushButton*& cancel);
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption);
 // A caption whose "&" key goes to `buddy`.
 QLabel* label(QWidget* parent, const QString& caption, QWidget* buddy);

@@ -38,12 +38,45 @@ QLabel* text(QWidget* parent, const QString& caption) {
   return l;
 }
 
-// A panel whose controls stand one under the other.
-QVBoxLayout* panel(QWidget*& p) {
+// A panel whose controls stand one under the other, below the words that
+// introduce it.
+QVBoxLayout* panel(QWidget*& p, const QString& intro) {
   p = new QWidget;
   auto* l = new QVBoxLayout(p);
   l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(text(p, intro));
   return l;
+}
+
+// The panel's closing words, with the space left below them.
+QWidget* closing(QWidget* p, QVBoxLayout* l, const QString& words) {
+  l->addWidget(text(p, words));
+  l->addStretch();
+  return p;
+}
+
+// A line box named `name` under its caption.
+QLineEdit* addField(QWidget* p, QVBoxLayout* l, const QString& caption, const char* name, const QString& text = {}) {
+  QLineEdit* box = lineEdit(p, name, text);
+  l->addWidget(label(p, caption, box));
+  l->addWidget(box);
+  return box;
+}
+
+// The five choices of a panel, named NAME(0) to NAME(4), one under the other.
+void addChoices(QWidget* p, QVBoxLayout* l, QRadioButton* (&choices)[5], const char* name,
+                const char* const (&captions)[5]) {
+  for (int i = 0; i < 5; ++i) {
+    choices[i] = option(p, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), QLatin1String(captions[i]));
+    l->addWidget(choices[i]);
+  }
+}
+
+// The number (from 1) of the choice that is checked; `none` when none is.
+int checkedChoice(QRadioButton* const (&choices)[5], int none) {
+  for (int i = 0; i < 5; ++i)
+    if (choices[i]->isChecked()) return i + 1;
+  return none;
 }
 
 // The box's text with the line breaks the document uses.
@@ -96,45 +129,36 @@ DocumentWizard::DocumentWizard(TessarinApp& app, QWidget* parent)
 
 QWidget* DocumentWizard::choicePanel() {
   QWidget* p;
-  QVBoxLayout* l = panel(p);
-  l->addWidget(text(p, QStringLiteral("Welcome to the DocumentWizard.  This wizard will assist you in constructing the "
-                                      "basic parts of your document.")));
+  QVBoxLayout* l =
+      panel(p, QStringLiteral("Welcome to the DocumentWizard.  This wizard will assist you in constructing the "
+                              "basic parts of your document."));
   l->addWidget(text(p, QStringLiteral("What part of the document are you creating?")));
-  const char* kinds[] = {"&Title and Heading", "&Section Heading", "&Body of Text", "&Links Area", "&Footer"};
-  for (int i = 0; i < 5; ++i) {
-    optKind[i] = option(p, QStringLiteral("optKind(%1)").arg(i), QLatin1String(kinds[i]));
-    l->addWidget(optKind[i]);
-  }
+  const char* const kinds[] = {"&Title and Heading", "&Section Heading", "&Body of Text", "&Links Area", "&Footer"};
+  addChoices(p, l, optKind, "optKind", kinds);
   optKind[0]->setChecked(true);
-  l->addWidget(text(p, QStringLiteral("Choose a part of the document, and click Next to continue.  Click Close to "
-                                      "close the DocumentWizard.")));
-  l->addStretch();
-  return p;
+  return closing(p, l,
+                 QStringLiteral("Choose a part of the document, and click Next to continue.  Click Close to "
+                                "close the DocumentWizard."));
 }
 
 QWidget* DocumentWizard::titlePanel1() {
   QWidget* p;
-  QVBoxLayout* l = panel(p);
-  l->addWidget(text(p, QStringLiteral("You have chosen the Title and Heading Section.  Please tell the wizard what you "
-                                      "want for a title and a heading.")));
-  txtTitle = lineEdit(p, "txtTitle", DocumentParts::TitleFields().title);
-  txtHeading = lineEdit(p, "txtHeading", DocumentParts::TitleFields().heading);
-  l->addWidget(label(p, QStringLiteral("Title:"), txtTitle));
-  l->addWidget(txtTitle);
-  l->addWidget(label(p, QStringLiteral("Heading:"), txtHeading));
-  l->addWidget(txtHeading);
-  l->addWidget(text(p, QStringLiteral("When you are finished, click Next to customize how your title and heading will "
-                                      "look.")));
-  l->addStretch();
-  return p;
+  QVBoxLayout* l =
+      panel(p, QStringLiteral("You have chosen the Title and Heading Section.  Please tell the wizard what you "
+                              "want for a title and a heading."));
+  txtTitle = addField(p, l, QStringLiteral("Title:"), "txtTitle", DocumentParts::TitleFields().title);
+  txtHeading = addField(p, l, QStringLiteral("Heading:"), "txtHeading", DocumentParts::TitleFields().heading);
+  return closing(p, l,
+                 QStringLiteral("When you are finished, click Next to customize how your title and heading will "
+                                "look."));
 }
 
 QWidget* DocumentWizard::titlePanel2() {
   QWidget* p;
-  QVBoxLayout* l = panel(p);
-  l->addWidget(text(p, QStringLiteral("Since the title is displayed only in the title bar of the user's browser, you "
-                                      "may only customize the heading.  Please choose how you want your heading to "
-                                      "look.")));
+  QVBoxLayout* l =
+      panel(p, QStringLiteral("Since the title is displayed only in the title bar of the user's browser, you "
+                              "may only customize the heading.  Please choose how you want your heading to "
+                              "look."));
   chkTitleBigfont = checkBox(p, "chkTitleBigfont", QStringLiteral("&Big font"));
   chkTitleCentered = checkBox(p, "chkTitleCentered", QStringLiteral("&Centered"));
   chkTitleBold = checkBox(p, "chkTitleBold", QStringLiteral("Bo&ld"));
@@ -157,39 +181,29 @@ QWidget* DocumentWizard::titlePanel2() {
   columns->addLayout(checks);
   columns->addWidget(effects, 0, Qt::AlignTop);
   l->addLayout(columns);
-  l->addWidget(text(p, QLatin1String(kFinished)));
-  l->addStretch();
-  return p;
+  return closing(p, l, QLatin1String(kFinished));
 }
 
 QWidget* DocumentWizard::sectionPanel() {
   QWidget* p;
-  QVBoxLayout* l = panel(p);
-  l->addWidget(text(p, QStringLiteral("You have chosen the Section Heading section.  Please enter the following "
-                                      "information on this section.")));
-  txtSectionTitle = lineEdit(p, "txtSectionTitle");
-  l->addWidget(label(p, QStringLiteral("Title:"), txtSectionTitle));
-  l->addWidget(txtSectionTitle);
+  QVBoxLayout* l = panel(p, QStringLiteral("You have chosen the Section Heading section.  Please enter the following "
+                                           "information on this section."));
+  txtSectionTitle = addField(p, l, QStringLiteral("Title:"), "txtSectionTitle");
   l->addWidget(text(p, QStringLiteral("Please give this section an importance rating, which will determine the style "
                                       "of the text.")));
-  const char* ratings[] = {"1:  Unit heading", "2:  Chapter", "3:  Major section of chapter",
-                           "4:  Section of major section", "5:  Paragraph"};
-  for (int i = 0; i < 5; ++i) {
-    optSectRating[i] = option(p, QStringLiteral("optSectRating(%1)").arg(i), QLatin1String(ratings[i]));
-    l->addWidget(optSectRating[i]);
-  }
+  const char* const ratings[] = {"1:  Unit heading", "2:  Chapter", "3:  Major section of chapter",
+                                 "4:  Section of major section", "5:  Paragraph"};
+  addChoices(p, l, optSectRating, "optSectRating", ratings);
   optSectRating[4]->setChecked(true);
-  l->addWidget(text(p, QLatin1String(kFinished)));
-  l->addStretch();
-  return p;
+  return closing(p, l, QLatin1String(kFinished));
 }
 
 QWidget* DocumentWizard::bodyPanel() {
   QWidget* p;
-  QVBoxLayout* l = panel(p);
-  l->addWidget(text(p, QStringLiteral("You have chosen Body of Text.  Please enter the text you want to enter now.  If "
-                                      "you have text stored in a file, click Import to import it into the field "
-                                      "below.  Click Next to finish.")));
+  QVBoxLayout* l =
+      panel(p, QStringLiteral("You have chosen Body of Text.  Please enter the text you want to enter now.  If "
+                              "you have text stored in a file, click Import to import it into the field "
+                              "below.  Click Next to finish."));
   cmdImport = button(p, "cmdImport", QStringLiteral("&Import..."));
   l->addWidget(cmdImport, 0, Qt::AlignLeft);
   txtBodyText = textBox(p, "txtBodyText");
@@ -202,9 +216,9 @@ QWidget* DocumentWizard::bodyPanel() {
 
 QWidget* DocumentWizard::linksPanel() {
   QWidget* p;
-  QVBoxLayout* l = panel(p);
-  l->addWidget(text(p, QStringLiteral("You have chosen to create a Links Area.  You may enter up to 25 links in the "
-                                      "grid below.  Click Next to finish.")));
+  QVBoxLayout* l =
+      panel(p, QStringLiteral("You have chosen to create a Links Area.  You may enter up to 25 links in the "
+                              "grid below.  Click Next to finish."));
   txtGrid = lineEdit(p, "txtGrid");
   Grid1 = new QTableWidget(p);
   Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -220,9 +234,9 @@ QWidget* DocumentWizard::linksPanel() {
 
 QWidget* DocumentWizard::footerPanel() {
   QWidget* p;
-  QVBoxLayout* l = panel(p);
-  l->addWidget(text(p, QStringLiteral("You have chosen Footer.  This will place a footer at the end of your document.  "
-                                      "Click Next when finished.")));
+  QVBoxLayout* l =
+      panel(p, QStringLiteral("You have chosen Footer.  This will place a footer at the end of your document.  "
+                              "Click Next when finished."));
   l->addWidget(new QLabel(QStringLiteral("What to Include:"), p));
   chkFootCopyright = checkBox(p, "chkFootCopyright", QStringLiteral("&Copyright:"));
   txtFootCopy = textBox(p, "txtFootCopy");
@@ -274,11 +288,8 @@ void DocumentWizard::showPlace() {
 }
 
 void DocumentWizard::cmdNext_Click() {
-  int chosen = 1;
-  for (int i = 0; i < 5; ++i)
-    if (optKind[i]->isChecked()) chosen = i + 1;
   int written = 0;
-  if (place_.next(chosen, &written) == DocumentParts::Place::Next::WritePart) writePart(written);
+  if (place_.next(checkedChoice(optKind, 1), &written) == DocumentParts::Place::Next::WritePart) writePart(written);
   showPlace();
 }
 
@@ -333,11 +344,7 @@ DocumentParts::TitleFields DocumentWizard::titleFields() const {
   return f;
 }
 
-int DocumentWizard::sectionRating() const {
-  for (int i = 0; i < 5; ++i)
-    if (optSectRating[i]->isChecked()) return i + 1;
-  return 5;
-}
+int DocumentWizard::sectionRating() const { return checkedChoice(optSectRating, 5); }
 
 QList<DocumentParts::LinkRow> DocumentWizard::linkRows() const {
   QList<DocumentParts::LinkRow> rows;

@@ -36,9 +36,7 @@ Wizard_Links::Wizard_Links(TessarinApp& app, QWidget* parent)
   addText(box, QStringLiteral(
                    "The wizard needs to know some basic site information.  Please enter the appropriate values "
                    "below."));
-  txtSiteName = addField(box, QStringLiteral("txtSiteName"), QStringLiteral("Site Name:"));
-  txtWebmasterName = addField(box, QStringLiteral("txtWebmasterName"), QStringLiteral("Webmaster Name:"));
-  txtWebmasterEmail = addField(box, QStringLiteral("txtWebmasterEmail"), QStringLiteral("Webmaster E-Mail:"));
+  addSiteFields(box, txtSiteName, txtWebmasterName, txtWebmasterEmail);
   box->addStretch();
 
   addSlide(QStringLiteral("Links"), &box);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/ChooseWizardList.h"
+#include "dialogs/DialogWidgets.h"
 #include "frame/CentreOnScreen.h"
 #include "frame/DocumentCommands.h"
 #include "frame/shared/DocumentWindow.h"
@@ -154,12 +155,7 @@ NewDlg::NewDlg(TessarinApp& app, QWidget* parent)
   grid->addLayout(optionBox, 1, 1, 3, 1);
 
   auto* buttons = new QHBoxLayout;
-  cmdOk = new QPushButton(QStringLiteral("&OK"));
-  cmdOk->setObjectName(QStringLiteral("cmdOk"));
-  cmdOk->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setAutoDefault(false);
+  DialogWidgets::okCancel(cmdOk, cmdCancel);
   buttons->addStretch();
   buttons->addWidget(cmdOk);
   buttons->addWidget(cmdCancel);

@@ -135,6 +135,13 @@ QLineEdit* SiteWizard::addField(QVBoxLayout* layout, const QString& name, const 
   return edit;
 }
 
+void SiteWizard::addSiteFields(QVBoxLayout* layout, QLineEdit*& siteName, QLineEdit*& webmasterName,
+                               QLineEdit*& webmasterEmail) {
+  siteName = addField(layout, QStringLiteral("txtSiteName"), QStringLiteral("Site Name:"));
+  webmasterName = addField(layout, QStringLiteral("txtWebmasterName"), QStringLiteral("Webmaster Name:"));
+  webmasterEmail = addField(layout, QStringLiteral("txtWebmasterEmail"), QStringLiteral("Webmaster E-Mail:"));
+}
+
 QPushButton* SiteWizard::slideButton(const char* name, const QString& text) {
   auto* b = new QPushButton(text);
   b->setObjectName(QLatin1String(name));

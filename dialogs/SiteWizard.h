@@ -78,6 +78,10 @@ class SiteWizard : public QDialog {
   QWidget* addSlide(const QString& title, QVBoxLayout** layout = nullptr);
   static QLabel* addText(QVBoxLayout* layout, const QString& text);
   static QLineEdit* addField(QVBoxLayout* layout, const QString& name, const QString& caption);
+  // The fields of the site's name and its webmaster's name and e-mail
+  // address, one under the other.
+  static void addSiteFields(QVBoxLayout* layout, QLineEdit*& siteName, QLineEdit*& webmasterName,
+                            QLineEdit*& webmasterEmail);
   // A slide's button: Enter stays with Next.
   static QPushButton* slideButton(const char* name, const QString& text);
   // Where the folder slides start.

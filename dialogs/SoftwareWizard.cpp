@@ -49,9 +49,7 @@ Wizard_Software::Wizard_Software(TessarinApp& app, QWidget* parent)
   connect(chkModify, &QCheckBox::clicked, this, [this] { chkModify_Click(); });
 
   addSlide(QStringLiteral("Site Preferences"), &box);
-  txtSiteName = addField(box, QStringLiteral("txtSiteName"), QStringLiteral("Site Name:"));
-  txtWebmasterName = addField(box, QStringLiteral("txtWebmasterName"), QStringLiteral("Webmaster Name:"));
-  txtWebmasterEmail = addField(box, QStringLiteral("txtWebmasterEmail"), QStringLiteral("Webmaster E-Mail:"));
+  addSiteFields(box, txtSiteName, txtWebmasterName, txtWebmasterEmail);
   box->addStretch();
 
   addSlide(QStringLiteral("Files and Folders"), &box);

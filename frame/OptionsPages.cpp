@@ -59,6 +59,34 @@ QVBoxLayout* column(QWidget* page) {
   layout->setAlignment(Qt::AlignTop);
   return layout;
 }
+// A frame around controls; only some carry a name of their own.
+QGroupBox* group(QWidget* parent, const char* title, const char* name = nullptr) {
+  auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+  if (name) box->setObjectName(QLatin1String(name));
+  return box;
+}
+// A one-line field: its caption, the text box taking the width left and,
+// where it has one, the "..." button that picks its value.
+QHBoxLayout* fieldRow(QWidget* parent, QLabel* label, const char* box, const char* button = nullptr) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(label);
+  row->addWidget(textBox(parent, box), 1);
+  if (button) row->addWidget(dots(parent, button));
+  return row;
+}
+// A captioned text box as row `row` of a two-column grid.
+QLineEdit* addField(QGridLayout* grid, int row, QWidget* parent, const char* label, const char* box) {
+  grid->addWidget(caption(parent, label), row, 0);
+  QLineEdit* edit = textBox(parent, box);
+  grid->addWidget(edit, row, 1);
+  return edit;
+}
+// A captioned value with its "..." button as row `row` of a three-column grid.
+void addPicked(QGridLayout* grid, int row, QWidget* parent, const char* label, QWidget* value, const char* button) {
+  grid->addWidget(caption(parent, label), row, 0);
+  grid->addWidget(value, row, 1);
+  grid->addWidget(dots(parent, button), row, 2);
+}
 
 // A check box whose caption holds a gap of blanks with a text box lying in it,
 // as "&AutoSave every               minutes" does.
@@ -101,12 +129,7 @@ QWidget* generalPage() {
       {"Text Editor:", "txtAppsTexteditor", "cmdAppsTexteditor"},
   };
   int row = 0;
-  for (const auto& h : helpers) {
-    grid->addWidget(caption(page, h.caption), row, 0);
-    grid->addWidget(textBox(page, h.box), row, 1);
-    grid->addWidget(dots(page, h.button), row, 2);
-    ++row;
-  }
+  for (const auto& h : helpers) addPicked(grid, row++, page, h.caption, textBox(page, h.box), h.button);
   layout->addLayout(grid);
   layout->addWidget(check(page, "chkBeginMode", "&Use Beginner Mode"));
   layout->addWidget(text(page,
@@ -119,7 +142,7 @@ QWidget* generalPage() {
 QWidget* startupPage() {
   auto* page = new QWidget;
   auto* layout = column(page);
-  auto* startWith = named(new QGroupBox(QStringLiteral("Start Program With:"), page), "fraStartWith");
+  auto* startWith = group(page, "Start Program With:", "fraStartWith");
   auto* grid = new QGridLayout(startWith);
   grid->addWidget(option(startWith, "optStartWithBlank", "&Blank Web Page"), 0, 0);
   grid->addWidget(option(startWith, "optStartWithWizard", "Start With a &Wizard"), 1, 0);
@@ -128,7 +151,7 @@ QWidget* startupPage() {
   grid->addWidget(push(startWith, "cmdChooseTemplate", "&Choose..."), 2, 1);
   grid->addWidget(option(startWith, "optStartWithNothing", "&Nothing"), 3, 0);
   layout->addWidget(startWith);
-  auto* state = named(new QGroupBox(QStringLiteral("Startup State"), page), "fraStartupState");
+  auto* state = group(page, "Startup State", "fraStartupState");
   auto* states = new QHBoxLayout(state);
   states->addWidget(option(state, "chkStateNormal", "&Normal"));
   states->addWidget(option(state, "chkStateMax", "Mi&nimized"));
@@ -142,7 +165,7 @@ QWidget* startupPage() {
 QWidget* editingPage() {
   auto* page = new QWidget;
   auto* layout = column(page);
-  auto* editing = new QGroupBox(QStringLiteral("Editing"), page);
+  auto* editing = group(page, "Editing");
   auto* e = new QVBoxLayout(editing);
   e->addWidget(check(editing, "chkHTMLInsertBR", "Insert <&BR> and carriage return on Enter keypress"));
   e->addWidget(check(editing, "chkHTMLInsertHR", "Insert <&HR> on Ctrl + Enter"));
@@ -156,7 +179,7 @@ QWidget* editingPage() {
     hidden->setVisible(false);
   }
   layout->addWidget(editing);
-  auto* automatic = new QGroupBox(QStringLiteral("Automatically:"), page);
+  auto* automatic = group(page, "Automatically:");
   auto* a = new QVBoxLayout(automatic);
   a->addWidget(check(automatic, "chkAutoFixBRBR_P", "&Change <BR><BR> to <P>"));
   a->addWidget(check(automatic, "chkAutoFixHTML", "&Insert default tags when document is created"));
@@ -170,18 +193,14 @@ QWidget* editingPage() {
 QWidget* toolsPage() {
   auto* page = new QWidget;
   auto* layout = column(page);
-  auto* checking = new QGroupBox(QStringLiteral("Checking Options"), page);
+  auto* checking = group(page, "Checking Options");
   auto* c = new QVBoxLayout(checking);
   c->addWidget(check(checking, "chkUseSpell", "Enable S&pell Checker"));
   c->addWidget(check(checking, "chkSpellTags", "&Include HTML tags as correctly spelled words."));
   c->addWidget(check(checking, "chkUseSyntax", "Enable S&yntax Checker"));
   c->addWidget(check(checking, "chkExtVal", "&Use External Validator"));
-  auto* path = new QHBoxLayout;
-  path->addWidget(caption(checking, "Path:"));
-  path->addWidget(textBox(checking, "txtExtVal"), 1);
-  path->addWidget(dots(checking, "cmdChooseVal"));
-  c->addLayout(path);
-  auto* adapt = named(new QGroupBox(QStringLiteral("Adapt Syntax Checker for HTML Version:"), checking), "fraSyntaxAdapt");
+  c->addLayout(fieldRow(checking, caption(checking, "Path:"), "txtExtVal", "cmdChooseVal"));
+  auto* adapt = group(checking, "Adapt Syntax Checker for HTML Version:", "fraSyntaxAdapt");
   auto* g = new QGridLayout(adapt);
   g->addWidget(option(adapt, "optSyntaxAdapt1", "&1.0"), 0, 0);
   g->addWidget(option(adapt, "optSyntaxAdapt2", "&2.0"), 1, 0);
@@ -203,7 +222,7 @@ QWidget* cshPage() {
                          "Color Syntax Highlighting makes it easier to find HTML tags and entities in your code by "
                          "automatically changing the color of tags as you insert them."));
   layout->addWidget(check(page, "chkUseCSH", "&Use Color Syntax Hightlighting"));
-  auto* colours = named(new QGroupBox(QStringLiteral("Colors"), page), "fraColors");
+  auto* colours = group(page, "Colors", "fraColors");
   auto* g = new QGridLayout(colours);
   const struct {
     const char* caption;
@@ -213,17 +232,12 @@ QWidget* cshPage() {
               {"Comment Color:", "picCSHColorMS", "cmdCSHChangeMS"},
               {"HTML Entity Color:", "picCSHColorentity", "cmdCSHChangeentity"}};
   int row = 0;
-  for (const auto& r : rows) {
-    g->addWidget(caption(colours, r.caption), row, 0);
-    g->addWidget(swatch(colours, r.swatch), row, 1);
-    g->addWidget(dots(colours, r.button), row, 2);
-    ++row;
-  }
+  for (const auto& r : rows) addPicked(g, row++, colours, r.caption, swatch(colours, r.swatch), r.button);
   swatch(colours, "picCSHColorNN")->setVisible(false);
   layout->addWidget(colours);
   layout->addWidget(check(page, "chkSpeedHilite", "&Speed Highlight"));
   layout->addWidget(text(page, "Speed Highlight loads your document in a very rapid manner, saving time."));
-  auto* method = named(new QGroupBox(QStringLiteral("Speed Highlight Method:"), page), "fraSHMethod");
+  auto* method = group(page, "Speed Highlight Method:", "fraSHMethod");
   auto* m = new QGridLayout(method);
   m->addWidget(option(method, "optSh(0)", "&Document Save"), 0, 0);
   m->addWidget(text(method, "Saves a highlighted copy of your document."), 0, 1);
@@ -249,10 +263,8 @@ QWidget* duovellPage() {
                      "Tessarin will use these values for User ID, Email Address, and Node name whenever another "
                      "computer asks for them."));
   auto* ids = new QGridLayout;
-  ids->addWidget(caption(general, "User ID:"), 0, 0);
-  ids->addWidget(textBox(general, "txtLiveUserID"), 0, 1);
-  ids->addWidget(caption(general, "Email Address:"), 1, 0);
-  ids->addWidget(textBox(general, "txtLiveEmail"), 1, 1);
+  addField(ids, 0, general, "User ID:", "txtLiveUserID");
+  addField(ids, 1, general, "Email Address:", "txtLiveEmail");
   gl->addLayout(ids);
   textBox(general, "txtLiveNode")->setVisible(false);
   inner->addTab(general, QStringLiteral("General"));
@@ -280,11 +292,7 @@ QWidget* duovellPage() {
                      "Tessarin needs a folder to use for the server.  All computers in the conference must specify "
                      "the same server.  Please choose an empty folder as all files will be deleted when the server "
                      "has no more clients."));
-  auto* server = new QHBoxLayout;
-  server->addWidget(caption(lan, "Server Location:"));
-  server->addWidget(textBox(lan, "txtServerPath"), 1);
-  server->addWidget(dots(lan, "cmdLiveChooseServer"));
-  ll->addLayout(server);
+  ll->addLayout(fieldRow(lan, caption(lan, "Server Location:"), "txtServerPath", "cmdLiveChooseServer"));
   ll->addWidget(text(lan, "The server you create will be used for chat channels and other miscellaneous "
                           "communications between users."));
   ll->addWidget(text(lan, "To create a new server, simply create a new folder.  When you close this dialog box, "
@@ -298,21 +306,15 @@ QWidget* duovellPage() {
   nl->addWidget(text(net, "The following settings will be used to connect to the remote host and do not affect any "
                           "other Duovell protocols."));
   auto* host = new QGridLayout;
-  host->addWidget(caption(net, "Remote Host:"), 0, 0);
-  host->addWidget(textBox(net, "txtRemoteHost"), 0, 1);
-  host->addWidget(caption(net, "Service Port:"), 1, 0);
-  host->addWidget(textBox(net, "txtServicePort"), 1, 1);
+  addField(host, 0, net, "Remote Host:", "txtRemoteHost");
+  addField(host, 1, net, "Service Port:", "txtServicePort");
   nl->addLayout(host);
   nl->addWidget(text(net, "Some servers require a log on name and password.  If your server requires them, put them "
                           "in the fields below.  If your server does not require them, simply leave these fields "
                           "blank."));
   auto* login = new QGridLayout;
-  login->addWidget(caption(net, "User Name:"), 0, 0);
-  login->addWidget(textBox(net, "txtINETUser"), 0, 1);
-  login->addWidget(caption(net, "Password:"), 1, 0);
-  QLineEdit* password = textBox(net, "txtINETPassword");
-  password->setEchoMode(QLineEdit::Password);
-  login->addWidget(password, 1, 1);
+  addField(login, 0, net, "User Name:", "txtINETUser");
+  addField(login, 1, net, "Password:", "txtINETPassword")->setEchoMode(QLineEdit::Password);
   nl->addLayout(login);
   nl->addWidget(check(net, "chkLiveNetStartup", "&Activate this protocol on startup."));
   inner->addTab(net, QStringLiteral("Internet"));
@@ -322,17 +324,14 @@ QWidget* duovellPage() {
 QWidget* miscPage() {
   auto* page = new QWidget;
   auto* layout = column(page);
-  auto* prefs = new QGroupBox(QStringLiteral("Development Preferences"), page);
+  auto* prefs = group(page, "Development Preferences");
   auto* p = new QVBoxLayout(prefs);
   p->addWidget(text(prefs,
                     "The default URL is the server that your pages and their associated files will be placed on.  "
                     "When you link to another document or an image, the default URL is automatically added before "
                     "the file name."));
-  auto* url = new QHBoxLayout;
-  url->addWidget(caption(prefs, "Default URL:", "lblDefURL"));
-  url->addWidget(textBox(prefs, "txtDefURL"), 1);
-  p->addLayout(url);
-  auto* linking = named(new QGroupBox(QStringLiteral("When linking to another document:"), prefs), "fraLinkType");
+  p->addLayout(fieldRow(prefs, caption(prefs, "Default URL:", "lblDefURL"), "txtDefURL"));
+  auto* linking = group(prefs, "When linking to another document:", "fraLinkType");
   auto* l = new QVBoxLayout(linking);
   l->addWidget(option(linking, "optLink(0)", "&Generate a relative URL based off the document filename."));
   l->addWidget(option(linking, "optLink(1)", "&Prepend the default URL to the other document's filename."));

@@ -2,41 +2,18 @@
 
 #include <QFile>
 
+#include "platform/ProfileSyntax.h"
 #include "platform/TextFile.h"
 
 namespace platform {
 
 namespace {
 
-// The same bound the per-key reader has: a stray huge file is not read.
-constexpr qint64 kMaxProfileFileBytes = 64LL * 1024 * 1024;
-
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-
-QStringView trimmed(QStringView s) {
-  qsizetype b = 0;
-  qsizetype e = s.size();
-  while (b < e && isBlank(s[b])) ++b;
-  while (e > b && isBlank(s[e - 1])) --e;
-  return s.mid(b, e - b);
-}
-
-QStringView unquoted(QStringView v) {
-  if (v.size() >= 2) {
-    QChar first = v.front();
-    if ((first == u'"' || first == u'\'') && v.back() == first) return v.mid(1, v.size() - 2);
-  }
-  return v;
-}
+using namespace profile;
 
 // Names are matched as the per-key reader matches them: case-insensitively,
 // which for Qt is a comparison of case-folded characters.
 QString folded(QStringView s) { return s.toString().toCaseFolded(); }
-
-QString cut(QStringView s, int bufferSize) {
-  if (bufferSize <= 1) return QString();
-  return s.left(bufferSize - 1).toString();
-}
 
 }  // namespace
 
@@ -82,8 +59,8 @@ ProfileFile ProfileFile::fromText(const QString& text) {
 
 ProfileFile ProfileFile::read(const QString& path) {
   QFile f(path);
-  if (path.isEmpty() || !f.open(QIODevice::ReadOnly) || f.size() > kMaxProfileFileBytes) return {};
-  return fromText(decodeText(f.read(kMaxProfileFileBytes)));
+  if (path.isEmpty() || !f.open(QIODevice::ReadOnly) || f.size() > kMaxFileBytes) return {};
+  return fromText(decodeText(f.read(kMaxFileBytes)));
 }
 
 std::optional<QString> ProfileFile::find(const QString& section, const QString& key) const {
@@ -99,10 +76,7 @@ std::optional<QString> ProfileFile::find(const QString& section, const QString& 
 QString ProfileFile::value(const QString& section, const QString& key, const QString& defaultValue,
                            int bufferSize) const {
   if (auto found = find(section, key)) return cut(*found, bufferSize);
-  QStringView d(defaultValue);
-  qsizetype e = d.size();
-  while (e > 0 && isBlank(d[e - 1])) --e;
-  return cut(d.left(e), bufferSize);
+  return defaultResult(defaultValue, bufferSize);
 }
 
 bool ProfileFile::hasSection(const QString& section) const {

@@ -3,45 +3,14 @@
 #include <QFile>
 #include <QStringView>
 
+#include "platform/ProfileSyntax.h"
 #include "platform/TextFile.h"
 
 namespace platform {
 
 namespace {
 
-// Files bigger than this are not read at all: no INI file the suite meets comes
-// near it, and a stray huge file must not take the program's memory with it.
-constexpr qint64 kMaxProfileFileBytes = 64LL * 1024 * 1024;
-
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-
-QStringView trimmed(QStringView s) {
-  qsizetype b = 0;
-  qsizetype e = s.size();
-  while (b < e && isBlank(s[b])) ++b;
-  while (e > b && isBlank(s[e - 1])) --e;
-  return s.mid(b, e - b);
-}
-
-QString cut(QStringView s, int bufferSize) {
-  if (bufferSize <= 1) return QString();
-  return s.left(bufferSize - 1).toString();
-}
-
-QString defaultResult(const QString& defaultValue, int bufferSize) {
-  QStringView d(defaultValue);
-  qsizetype e = d.size();
-  while (e > 0 && isBlank(d[e - 1])) --e;
-  return cut(d.left(e), bufferSize);
-}
-
-QStringView unquoted(QStringView v) {
-  if (v.size() >= 2) {
-    QChar first = v.front();
-    if ((first == u'"' || first == u'\'') && v.back() == first) return v.mid(1, v.size() - 2);
-  }
-  return v;
-}
+using namespace profile;
 
 // Walks the text one line at a time; each line is looked at once, so the cost
 // is linear in the size of the text however it is laid out.
@@ -110,9 +79,9 @@ QString GetPrivateProfileString(const QString& section, const QString& key,
                                 const QString& defaultValue, int bufferSize,
                                 const QString& file) {
   QFile f(file);
-  if (file.isEmpty() || !f.open(QIODevice::ReadOnly) || f.size() > kMaxProfileFileBytes)
+  if (file.isEmpty() || !f.open(QIODevice::ReadOnly) || f.size() > kMaxFileBytes)
     return defaultResult(defaultValue, bufferSize);
-  const QByteArray bytes = f.read(kMaxProfileFileBytes);
+  const QByteArray bytes = f.read(kMaxFileBytes);
   return profileStringFromText(decodeText(bytes), section, key, defaultValue, bufferSize);
 }
 

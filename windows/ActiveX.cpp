@@ -80,11 +80,7 @@ ActiveX::~ActiveX() {
 }
 
 ActiveX* ActiveX::create(TessarinApp& app, std::shared_ptr<const WindowCommands> commands) {
-  auto* window = new ActiveX(app);
-  window->setCommands(std::move(commands));
-  window->Form_Load();
-  app.addDocument(window);
-  return window;
+  return EditorFrameBars::CreateLoaded<ActiveX>(app, std::move(commands));
 }
 
 void ActiveX::setCaption(const QString& caption) {
@@ -220,12 +216,9 @@ void ActiveX::resizeEvent(QResizeEvent* event) {
 }
 
 bool ActiveX::Form_QueryUnload() {
-  if (!boolDirty_) return false;
-  const int answer = EditorFrameBars::AskSaveChanges(app_, caption_);
-  if (answer == platform::vbCancel) return true;
-  if (answer != platform::vbYes) return false;
   // A save that is cancelled or fails keeps the window, and the work in it.
-  if (caption_ == kUntitled) {
+  return EditorFrameBars::QueryUnload(app_, boolDirty_, caption_, [this] {
+    if (caption_ != kUntitled) return !saveTo(caption_);
     const std::optional<QString> path =
         askPath(QStringLiteral("ActiveX Scripts|*.atx|HTML Files|*.htm;*.html|All Files (*.*)|*.*|"), 1, QString(),
                 QString(), true);
@@ -234,8 +227,7 @@ bool ActiveX::Form_QueryUnload() {
     if (saveTo(*path)) return false;
     setCaption(kUntitled);
     return true;
-  }
-  return !saveTo(caption_);
+  });
 }
 
 void ActiveX::Form_Unload() {
@@ -255,10 +247,7 @@ void ActiveX::Form_Unload() {
 }
 
 bool ActiveX::requestClose() {
-  if (unloaded_) return true;
-  if (Form_QueryUnload()) return false;
-  Form_Unload();
-  return true;
+  return EditorFrameBars::RequestClose(unloaded_, [this] { return Form_QueryUnload(); }, [this] { Form_Unload(); });
 }
 
 void ActiveX::closeEvent(QCloseEvent* event) {
@@ -273,9 +262,7 @@ void ActiveX::Form_KeyDown(int&, int shift) { EditorFrameBars::SetShiftFlags(app
 void ActiveX::Form_KeyUp(int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }
 
 void ActiveX::Form_KeyPress(int& keyAscii) {
-  if (keyAscii != 14 || !app_.state().CtrlDown) return;
-  keyAscii = 0;
-  app_.NewScriptDocument();
+  if (EditorFrameBars::TakeCtrlN(app_.state(), keyAscii)) app_.NewScriptDocument();
 }
 
 void ActiveX::KeyPress(int& keyAscii) {
@@ -368,15 +355,7 @@ void ActiveX::file_print_Click() {
   platform::PrintChoice initial;
   initial.flags = 264 + (box_->SelLength() > 0 ? 1 : 0);
   initial.selectionOnly = box_->SelLength() > 0;
-  const std::optional<platform::PrintChoice> choice = platform::ui().showPrinter(initial);
-  if (!choice) return;
-  platform::Printer& printer = platform::printer();
-  for (int copy = 1; copy <= std::max(1, choice->copies); ++copy) {
-    if (!printer.startDoc(caption_)) return;
-    printer.printLine(QStringLiteral("Marlowen Tessarin 97"));
-    box_->SelPrint();
-    if (!printer.endDoc()) return;
-  }
+  EditorFrameBars::PrintCopies(*box_, caption_, initial);
 }
 
 void ActiveX::file_text_Click() { testInBrowser(); }

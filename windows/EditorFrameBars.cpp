@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
+#include <optional>
 
 #include "OCX/Toolbar3d/Toolbar3d.h"
 #include "frame/shared/AppState.h"
@@ -11,6 +13,8 @@
 #include "platform/richtext/RichTextBox.h"
 
 namespace EditorFrameBars {
+
+void AddToFrame(TessarinApp& app, DocumentWindow* window) { app.addDocument(window); }
 
 void SetSavePrintButtons(TessarinApp& app, bool enabled) {
   kestova::Toolbar3d* file = app.Toolbar1();
@@ -33,6 +37,39 @@ int AskSaveChanges(TessarinApp& app, const QString& caption) {
   return platform::ui().msgBox(
       QStringLiteral("The text in [") + caption + QStringLiteral("] has changed.\n\rDo you want to save the changes?"),
       platform::vbYesNoCancel + platform::vbExclamation, title);
+}
+
+bool QueryUnload(TessarinApp& app, bool dirty, const QString& caption, const std::function<bool()>& save) {
+  if (!dirty) return false;
+  const int answer = AskSaveChanges(app, caption);
+  if (answer == platform::vbCancel) return true;
+  if (answer != platform::vbYes) return false;
+  return save();
+}
+
+bool RequestClose(bool unloaded, const std::function<bool()>& queryUnload, const std::function<void()>& unload) {
+  if (unloaded) return true;
+  if (queryUnload()) return false;
+  unload();
+  return true;
+}
+
+bool TakeCtrlN(const AppState& state, int& keyAscii) {
+  if (keyAscii != 14 || !state.CtrlDown) return false;
+  keyAscii = 0;
+  return true;
+}
+
+void PrintCopies(richtext::RichTextBox& box, const QString& job, const platform::PrintChoice& initial) {
+  const std::optional<platform::PrintChoice> choice = platform::ui().showPrinter(initial);
+  if (!choice) return;
+  platform::Printer& printer = platform::printer();
+  for (int copy = 1; copy <= std::max(1, choice->copies); ++copy) {
+    if (!printer.startDoc(job)) return;
+    printer.printLine(QStringLiteral("Marlowen Tessarin 97"));
+    box.SelPrint();
+    if (!printer.endDoc()) return;
+  }
 }
 
 void SetShiftFlags(AppState& state, int shift) {

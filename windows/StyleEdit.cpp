@@ -68,11 +68,7 @@ StyleEdit::StyleEdit(TessarinApp& app, QWidget* parent) : QWidget(parent), app_(
 StyleEdit::~StyleEdit() { delete list_; }
 
 StyleEdit* StyleEdit::create(TessarinApp& app, std::shared_ptr<const WindowCommands> commands) {
-  auto* window = new StyleEdit(app);
-  window->setCommands(std::move(commands));
-  window->Form_Load();
-  app.addDocument(window);
-  return window;
+  return EditorFrameBars::CreateLoaded<StyleEdit>(app, std::move(commands));
 }
 
 void StyleEdit::setCaption(const QString& caption) {
@@ -251,19 +247,17 @@ void StyleEdit::Form_Activate() {
 }
 
 bool StyleEdit::Form_QueryUnload() {
-  if (!boolDirty_) return false;
-  const int answer = EditorFrameBars::AskSaveChanges(app_, caption_);
-  if (answer == platform::vbCancel) return true;
-  if (answer != platform::vbYes) return false;
   // A save that is cancelled or fails keeps the window, and the work in it.
-  if (caption_ != kUntitled) {
-    if (saveTo(caption_)) return false;
-    platform::ui().msgBox(kSaveFailed);
-    return true;
-  }
-  const std::optional<QString> path = askSavePath(
-      QStringLiteral("Cascading Style Sheets|*.css|All HTML Files|*.htm;*.html|All Files (*.*)|*.*|"), QString());
-  return !path || !saveAs(*path);
+  return EditorFrameBars::QueryUnload(app_, boolDirty_, caption_, [this] {
+    if (caption_ != kUntitled) {
+      if (saveTo(caption_)) return false;
+      platform::ui().msgBox(kSaveFailed);
+      return true;
+    }
+    const std::optional<QString> path = askSavePath(
+        QStringLiteral("Cascading Style Sheets|*.css|All HTML Files|*.htm;*.html|All Files (*.*)|*.*|"), QString());
+    return !path || !saveAs(*path);
+  });
 }
 
 void StyleEdit::Form_Unload() {
@@ -276,10 +270,7 @@ void StyleEdit::Form_Unload() {
 }
 
 bool StyleEdit::requestClose() {
-  if (unloaded_) return true;
-  if (Form_QueryUnload()) return false;
-  Form_Unload();
-  return true;
+  return EditorFrameBars::RequestClose(unloaded_, [this] { return Form_QueryUnload(); }, [this] { Form_Unload(); });
 }
 
 void StyleEdit::closeEvent(QCloseEvent* event) {
@@ -294,9 +285,7 @@ void StyleEdit::Form_KeyDown(int&, int shift) { EditorFrameBars::SetShiftFlags(a
 void StyleEdit::Form_KeyUp(int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }
 
 void StyleEdit::Form_KeyPress(int& keyAscii) {
-  if (keyAscii != 14 || !app_.state().CtrlDown) return;
-  keyAscii = 0;
-  app_.NewStyleDocument();
+  if (EditorFrameBars::TakeCtrlN(app_.state(), keyAscii)) app_.NewStyleDocument();
 }
 
 // --- rules ---------------------------------------------------------------------------------
@@ -397,15 +386,7 @@ void StyleEdit::file_print_Click() {
   printBox_->setSelStart(0);
   platform::PrintChoice initial;
   initial.flags = 264;
-  const std::optional<platform::PrintChoice> choice = platform::ui().showPrinter(initial);
-  if (!choice) return;
-  platform::Printer& printer = platform::printer();
-  for (int copy = 1; copy <= std::max(1, choice->copies); ++copy) {
-    if (!printer.startDoc(caption_)) return;
-    printer.printLine(QStringLiteral("Marlowen Tessarin 97"));
-    printBox_->SelPrint();
-    if (!printer.endDoc()) return;
-  }
+  EditorFrameBars::PrintCopies(*printBox_, caption_, initial);
 }
 
 // --- recent files and tools -------------------------------------------------------------------

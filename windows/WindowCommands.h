@@ -13,6 +13,15 @@ class QMenu;
 class QObject;
 class QWidget;
 
+// Runs the command that `commands` holds under `name`, where there is one;
+// false where nobody provides it.
+inline bool RunNamedCommand(const QHash<QString, std::function<void()>>& commands, const QString& name) {
+  const auto found = commands.constFind(name);
+  if (found == commands.constEnd() || !*found) return false;
+  (*found)();
+  return true;
+}
+
 struct WindowCommands {
   QHash<QString, std::function<void()>> commands;
   std::function<QWidget*()> userToolbar;

@@ -27,9 +27,7 @@ QAction* WindowMenus::addCommand(QMenu* menu, const char* name, const char* capt
   const QString key = QLatin1String(name);
   foreign_ << key;
   QAction* a = add(menu, name, caption, shortcut, [this, key] {
-    if (!commands_) return;
-    const auto found = commands_->commands.constFind(key);
-    if (found != commands_->commands.constEnd() && *found) (*found)();
+    if (commands_) RunNamedCommand(commands_->commands, key);
   });
   a->setEnabled(false);
   return a;

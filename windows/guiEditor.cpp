@@ -16,6 +16,7 @@
 #include "windows/ParagraphDlg.h"
 #include "windows/PropertiesDlg.h"
 #include "windows/RTFMan.h"
+#include "windows/WindowCommands.h"
 
 namespace {
 
@@ -85,9 +86,7 @@ QAction* guiEditor::addForeign(QMenu* menu, const char* name, const char* captio
   const QString key = QLatin1String(name);
   foreign_ << key;
   QAction* a = add(menu, name, caption, shortcut, [this, key] {
-    if (!commands_) return;
-    const auto found = commands_->commands.constFind(key);
-    if (found != commands_->commands.constEnd() && *found) (*found)();
+    if (commands_) RunNamedCommand(commands_->commands, key);
   });
   a->setEnabled(false);
   return a;

@@ -5,17 +5,6 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-QPlainTextEdit* box(QWidget* parent, const char* name) {
-  auto* e = new QPlainTextEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  e->setTabChangesFocus(true);
-  e->setFixedHeight(54);
-  return e;
-}
-}  // namespace
-
 Comments::Comments(OrderRecord& record, QWidget* parent)
     : StepDialog(record, QStringLiteral("Comments"), QStringLiteral("Comments"), true, parent) {
   text(QStringLiteral("We'd like to hear what you think about Tessarin.  Please fill in as many fields below as you "
@@ -40,14 +29,11 @@ Comments::Comments(OrderRecord& record, QWidget* parent)
   comHear->addItems(sources);
   body()->addWidget(comHear);
   text(QStringLiteral("What is your favorite or most used feature in Tessarin?  What do you like about it?"));
-  txtFav = box(this, "txtFav");
-  body()->addWidget(txtFav);
+  txtFav = lines("txtFav", 54);
   text(QStringLiteral("What is your least favorite feature?  What don't you like about it?  How could we improve it?"));
-  txtLeast = box(this, "txtLeast");
-  body()->addWidget(txtLeast);
+  txtLeast = lines("txtLeast", 54);
   text(QStringLiteral("Any other comments you might have about Tessarin:"));
-  txtComments = box(this, "txtComments");
-  body()->addWidget(txtComments);
+  txtComments = lines("txtComments", 54);
   chkRecommend = new QCheckBox(QStringLiteral("&I'd recommend Tessarin to a friend."), this);
   chkRecommend->setObjectName(QStringLiteral("chkRecommend"));
   chkQuote = new QCheckBox(QStringLiteral("I like Tessarin!  You may &quote me in future articles and publications."), this);

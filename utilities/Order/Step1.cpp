@@ -27,12 +27,7 @@ Step1::Step1(OrderRecord& record, QWidget* parent)
   body()->addLayout(form);
   text(QStringLiteral("Your address (include City, State, and ZIP code).  If ordering outside the United States, "
                       "include all necessary information for us to reach you."));
-  txtAddress = new QPlainTextEdit(this);
-  txtAddress->setObjectName(QStringLiteral("txtAddress"));
-  txtAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtAddress->setTabChangesFocus(true);
-  txtAddress->setFixedHeight(70);
-  body()->addWidget(txtAddress);
+  txtAddress = lines("txtAddress", 70);
   auto* phones = new QFormLayout;
   txtPhone = line(this, "txtPhone");
   txtWorkPhone = line(this, "txtWorkPhone");

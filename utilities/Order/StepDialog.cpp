@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -38,6 +39,16 @@ QLabel* StepDialog::text(const QString& caption) {
   l->setWordWrap(true);
   body_->addWidget(l);
   return l;
+}
+
+QPlainTextEdit* StepDialog::lines(const char* name, int height) {
+  auto* e = new QPlainTextEdit(this);
+  e->setObjectName(QLatin1String(name));
+  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  e->setTabChangesFocus(true);
+  e->setFixedHeight(height);
+  body_->addWidget(e);
+  return e;
 }
 
 void StepDialog::fieldsFirst(QWidget* first, QWidget* last) {

@@ -8,6 +8,7 @@
 #include "utilities/Order/OrderRecord.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -30,6 +31,9 @@ class StepDialog : public QDialog {
   virtual bool store() = 0;
   QVBoxLayout* body() const { return body_; }
   QLabel* text(const QString& caption);
+  // A box of several lines named `name`, `height` pixels high, added to the
+  // body; Tab goes on to the next box rather than into the text.
+  QPlainTextEdit* lines(const char* name, int height);
   // The boxes first, then OK and Cancel, the first box holding the focus.
   void fieldsFirst(QWidget* first, QWidget* last);
   void showEvent(QShowEvent* event) override;
