@@ -13,6 +13,7 @@ class FolderTree : public QTreeWidget {
 
   QTreeWidgetItem* rootNode() const { return topLevelItem(0); }
   // Replaces every node by the project's node.
+  using QTreeWidget::reset;
   void reset(const QString& projectName);
   // Appends a folder's node (key: its path).
   QTreeWidgetItem* addFolderNode(const QString& name, const QString& path);
