@@ -1,7 +1,11 @@
 # Sourced by the end-to-end scripts: puts the calling script on a virtual
 # display.  e2e_on_display "TOOLS" SCRIPT ARGS... returns at once when it runs
 # there already; otherwise it exits 77 (skipped) when a tool or a display
-# server is missing, and else runs SCRIPT ARGS again under xvfb-run.
+# server is missing, and else runs SCRIPT ARGS again on a display server of
+# its own.  The server picks a free display number itself (-displayfd):
+# choosing one beforehand, as xvfb-run -a does, races with the other tests
+# started at the same time, and the loser's programs end up on a display
+# that goes away with the winner.
 e2e_on_display() {
   local tools="$1"
   shift
@@ -13,12 +17,29 @@ e2e_on_display() {
       exit 77
     fi
   done
-  if ! xvfb-run -a -s "-screen 0 1024x768x24" true >/dev/null 2>&1; then
-    echo "skipped: no display server can be started"
+  local server_dir number="" _ status
+  server_dir="$(mktemp -d)"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$server_dir/display" 2>"$server_dir/log" &
+  local server=$!
+  for _ in $(seq 1 100); do
+    number="$(tr -dc 0-9 <"$server_dir/display")"
+    [ -n "$number" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$number" ]; then
+    kill "$server" 2>/dev/null
+    echo "skipped: no display server can be started ($(tail -n 3 "$server_dir/log"))"
+    rm -rf "$server_dir"
     exit 77
   fi
-  export TESSARIN_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+  export TESSARIN_E2E_INNER=1 DISPLAY=":$number"
+  bash "$@"
+  status=$?
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+  rm -rf "$server_dir"
+  exit "$status"
 }
 
 # e2e_user_folders DIR: the home and XDG folders of a new user, below DIR.
