@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <type_traits>
+#include <sys/mman.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -63,6 +65,16 @@ qsizetype findBreak(const char* p, qsizetype from, qsizetype n) {
 
 // The token file grows through a raw pointer: a token is a few short copies,
 // and the bookkeeping of a container append per copy cost more than the copies.
+// Asks for big pages under a fresh buffer: a 10 MB page then faults in a
+// handful of pages instead of thousands.  Only a hint; where it is not
+// taken nothing changes.
+void preferBigPages(QByteArray& buffer) {
+  constexpr quintptr kBigPage = 2 * 1024 * 1024;
+  const auto begin = (reinterpret_cast<quintptr>(buffer.data()) + kBigPage - 1) & ~(kBigPage - 1);
+  const auto end = (reinterpret_cast<quintptr>(buffer.data()) + quintptr(buffer.capacity())) & ~(kBigPage - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 // With `Join`, the source's lines are joined as JoinInputLines joins them
 // while they are copied: every CR, LF or CR LF is written as CR LF.  A break
 // never spans two copies, since the characters that cut copies apart ("<",
@@ -72,7 +84,10 @@ class TokenWriter {
  public:
   static constexpr bool kJoins = Join;
   TokenWriter(S& out, qsizetype expected) : out_(out) {
+    const bool fresh = out_.capacity() < expected;
     out_.resize(expected);
+    if constexpr (std::is_same_v<S, QByteArray>)
+      if (fresh) preferBigPages(out_);
     data_ = reinterpret_cast<C*>(out_.data());
   }
   void reserve(qsizetype more) {
@@ -364,7 +379,10 @@ TokenizeResult TokenizeTags(const QString& inputPath) {
     ~KeepOnReturn() { KeptBuffers::instance().keep(bytes, tokens); }
   } keepOnReturn{bytes, tokens};
   qsizetype filled = 0;
-  bytes.resize(std::min<qint64>(info.size(), kMaxTokenizeInputBytes) + 1);
+  const qsizetype expected = std::min<qint64>(info.size(), kMaxTokenizeInputBytes) + 1;
+  const bool fresh = bytes.capacity() < expected;
+  bytes.resize(expected);
+  if (fresh) preferBigPages(bytes);
   for (;;) {
     if (filled == bytes.size()) {
       if (bytes.size() > kMaxTokenizeInputBytes)
