@@ -166,7 +166,7 @@ BENCHMARK(BM_PeerHtmlLexer)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->U
 // kMinPassSeconds of passing, and the fastest one counts.
 std::map<int, double> nanosPerChar;
 constexpr int kMinPasses = 5;
-constexpr double kMinPassSeconds = 1.5;
+constexpr double kMinPassSeconds = 3;
 void BM_RefreshBySize(benchmark::State& state) {
   scratch();
   const int megabytes = static_cast<int>(state.range(0));
