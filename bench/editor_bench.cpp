@@ -160,25 +160,37 @@ BENCHMARK(BM_PeerHtmlLexer)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->U
 #endif
 
 // The pass on pages of 1, 10 and 50 MB: the time per character should not
-// grow with the size.
+// grow with the size.  Noise on a shared machine only ever adds time, and it
+// weighs most on the shortest pass (1 MB, under 20 ms), so every size has the
+// same rule: passes until there were at least kMinPasses of them and
+// kMinPassSeconds of passing, and the fastest one counts.
 std::map<int, double> nanosPerChar;
+constexpr int kMinPasses = 5;
+constexpr double kMinPassSeconds = 3;
 void BM_RefreshBySize(benchmark::State& state) {
   scratch();
   const int megabytes = static_cast<int>(state.range(0));
   const QString text = GeneratedHtmlPage(qsizetype(megabytes) * 1024 * 1024);
-  std::vector<double> seconds;
   for (auto _ : state) {
-    BenchApp app;
-    editDlg* w = windowWith(app, text);
-    const auto t0 = Clock::now();
-    refresh(*w, QStringLiteral("doit"));
-    seconds.push_back(secondsSince(t0));
-    state.SetIterationTime(seconds.back());
+    double best = 1e300, total = 0;
+    int passes = 0;
+    while (passes < kMinPasses || total < kMinPassSeconds) {
+      BenchApp app;
+      editDlg* w = windowWith(app, text);
+      const auto t0 = Clock::now();
+      refresh(*w, QStringLiteral("doit"));
+      const double seconds = secondsSince(t0);
+      best = std::min(best, seconds);
+      total += seconds;
+      ++passes;
+    }
+    state.SetIterationTime(best);
+    nanosPerChar[megabytes] = best * 1e9 / static_cast<double>(text.size());
+    state.counters["passes"] = passes;
   }
-  nanosPerChar[megabytes] = medianOf(seconds) * 1e9 / static_cast<double>(text.size());
   state.counters["ns/char"] = nanosPerChar[megabytes];
 }
-BENCHMARK(BM_RefreshBySize)->ArgName("MB")->Arg(1)->Arg(10)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RefreshBySize)->ArgName("MB")->Arg(1)->Arg(10)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Opening as the user waits for it: the file read into a new window, shown
 // and painted, and without a colour cache the refresh that follows.

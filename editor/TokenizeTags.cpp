@@ -4,6 +4,13 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <type_traits>
+#include <sys/mman.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
@@ -37,13 +44,50 @@ qsizetype firstCharLength(const char16_t* p, qsizetype n, bool) {
   return n > 1 && QChar::isHighSurrogate(p[0]) && QChar::isLowSurrogate(p[1]) ? 2 : 1;
 }
 
+// The first CR or LF in p[from, n), or n.  Sixteen bytes at a time where the
+// processor allows: a page with LF breaks is rejoined while its tokens are
+// written, so every text and tag is looked through for breaks.
+qsizetype findBreak(const char* p, qsizetype from, qsizetype n) {
+  qsizetype i = from;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+    if (mask != 0) return i + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  for (; i < n; ++i)
+    if (p[i] == '\r' || p[i] == '\n') return i;
+  return n;
+}
+
 // The token file grows through a raw pointer: a token is a few short copies,
 // and the bookkeeping of a container append per copy cost more than the copies.
-template <typename S, typename C>
+// Asks for big pages under a fresh buffer: a 10 MB page then faults in a
+// handful of pages instead of thousands.  Only a hint; where it is not
+// taken nothing changes.
+void preferBigPages(QByteArray& buffer) {
+  constexpr quintptr kBigPage = 2 * 1024 * 1024;
+  const auto begin = (reinterpret_cast<quintptr>(buffer.data()) + kBigPage - 1) & ~(kBigPage - 1);
+  const auto end = (reinterpret_cast<quintptr>(buffer.data()) + quintptr(buffer.capacity())) & ~(kBigPage - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// With `Join`, the source's lines are joined as JoinInputLines joins them
+// while they are copied: every CR, LF or CR LF is written as CR LF.  A break
+// never spans two copies, since the characters that cut copies apart ("<",
+// ">" and blanks) are never part of one.
+template <typename S, typename C, bool Join>
 class TokenWriter {
  public:
+  static constexpr bool kJoins = Join;
   TokenWriter(S& out, qsizetype expected) : out_(out) {
+    const bool fresh = out_.capacity() < expected;
     out_.resize(expected);
+    if constexpr (std::is_same_v<S, QByteArray>)
+      if (fresh) preferBigPages(out_);
     data_ = reinterpret_cast<C*>(out_.data());
   }
   void reserve(qsizetype more) {
@@ -52,9 +96,32 @@ class TokenWriter {
     data_ = reinterpret_cast<C*>(out_.data());
   }
   void put(C c) { data_[length_++] = c; }
+  // With `Join`: the text the copies come from, whose next break is kept at
+  // hand, so that a copy without a break (nearly all of them) costs one
+  // comparison more.  Copies come in the text's order; a break in text that
+  // is skipped (an unwritten tag) is passed over at the next copy.
+  void joinFrom(const C* text, qsizetype n) {
+    text_ = text;
+    textLength_ = n;
+    nextBreak_ = findBreak(text, 0, n);
+  }
+  // Writes at most twice `n` characters (every one a lone break).
   void put(const C* p, qsizetype n) {
-    std::memcpy(data_ + length_, p, static_cast<size_t>(n) * sizeof(C));
-    length_ += n;
+    if constexpr (Join) {
+      qsizetype at = p - text_;
+      const qsizetype end = at + n;
+      if (nextBreak_ < at) nextBreak_ = findBreak(text_, at, textLength_);
+      while (nextBreak_ < end) {
+        copy(text_ + at, nextBreak_ - at);
+        lineBreak();
+        at = nextBreak_ + 1;
+        if (text_[nextBreak_] == C('\r') && at < end && text_[at] == C('\n')) ++at;
+        nextBreak_ = findBreak(text_, at, textLength_);
+      }
+      copy(text_ + at, end - at);
+    } else {
+      copy(p, n);
+    }
   }
   void lineBreak() {
     put(C('\r'));
@@ -63,18 +130,27 @@ class TokenWriter {
   void finish() { out_.resize(length_); }
 
  private:
+  void copy(const C* p, qsizetype n) {
+    std::memcpy(data_ + length_, p, static_cast<size_t>(n) * sizeof(C));
+    length_ += n;
+  }
+
   S& out_;
   C* data_ = nullptr;
   qsizetype length_ = 0;
+  const C* text_ = nullptr;
+  qsizetype textLength_ = 0;
+  qsizetype nextBreak_ = 0;
 };
 
 // One tag's text (the characters strictly between "<" and ">") as its token
 // lines.
 template <typename W, typename C>
 void writeTag(W& w, const C* tag, qsizetype n, bool utf8) {
-  // At most: every blank becomes a line break, plus "{", " [" and "]".
+  // At most: every blank or lone break becomes a line break, plus "{", " ["
+  // and "]".
   w.reserve(2 * n + 8);
-  if (n == 0 || tag[0] == C('\r')) {
+  if (n == 0 || tag[0] == C('\r') || (W::kJoins && tag[0] == C('\n'))) {
     w.put(C('\\'));
     w.put(C('n'));
     w.lineBreak();
@@ -114,19 +190,20 @@ void writeTag(W& w, const C* tag, qsizetype n, bool utf8) {
 
 // Tokenizes a joined text into `out`; the position of a "<" without a ">"
 // after it, or -1.  `utf8` says that bytes are UTF-8 rather than Windows-1252.
-template <typename C, typename S>
+template <bool Join, typename C, typename S>
 qsizetype tokenize(const C* p, qsizetype n, S& out, bool utf8) {
   // Tokens are about as long as their sources; word lists add a few
   // characters per tag (a page full of tags gets a sixth more).  Room that
   // is not written costs no memory, a second buffer would.
-  TokenWriter<S, C> w(out, n + n / 4 + 16);
+  TokenWriter<S, C, Join> w(out, n + n / 4 + 16);
+  if constexpr (Join) w.joinFrom(p, n);
   qsizetype start = 0;
   qsizetype stopped = -1;
   for (;;) {
     qsizetype open = findChar(p, start, n, C('<'));
     if (open < 0) break;  // the text after the last tag is not written
     if (open > start) {
-      w.reserve(open - start + 2);
+      w.reserve(2 * (open - start) + 2);
       w.put(p + start, open - start);
       w.lineBreak();
     }
@@ -142,15 +219,14 @@ qsizetype tokenize(const C* p, qsizetype n, S& out, bool utf8) {
   return stopped;
 }
 
-// JoinInputLines over the bytes of a file, less the closing line break, which
-// can never reach the token file (it stands after the last tag).  Most files
-// need no change and are returned as they are; the others are rewritten into
-// `storage`.
-QByteArrayView joinLineBytes(QByteArrayView in, QByteArray& storage) {
+// Whether the bytes of a file have a line break other than CR LF, which
+// JoinInputLines would rewrite.  Found break by break rather than byte by
+// byte: a page that is CR LF throughout is tokenized as it stands.  The
+// closing line break JoinInputLines adds never reaches the token file (it
+// stands after the last tag).
+bool needsJoining(QByteArrayView in) {
   const char* p = in.data();
   const qsizetype n = in.size();
-  // The first break that is not CR LF, found break by break rather than
-  // byte by byte: a page that is CR LF throughout needs nothing done.
   qsizetype i = 0;
   for (;;) {
     const qsizetype lf = findChar(p, i, n, '\n');
@@ -159,31 +235,66 @@ QByteArrayView joinLineBytes(QByteArrayView in, QByteArray& storage) {
       i = cr + 2;  // a CR LF, and no other break before it
       continue;
     }
-    i = cr >= 0 ? cr : lf < 0 ? n : lf;
-    break;
+    return cr >= 0 || lf >= 0;
   }
-  if (i == n) return in;
-  storage.resize(i + 2 * (n - i));
-  char* d = storage.data();
-  std::memcpy(d, p, static_cast<size_t>(i));
-  qsizetype o = i;
-  // Line by line: the text between two breaks is copied whole.
-  while (i < n) {
-    const qsizetype lf = findChar(p, i, n, '\n');
-    qsizetype end = lf < 0 ? n : lf;
-    if (const qsizetype cr = findChar(p, i, end, '\r'); cr >= 0) end = cr;
-    std::memcpy(d + o, p + i, static_cast<size_t>(end - i));
-    o += end - i;
-    i = end;
-    if (i == n) break;
-    d[o++] = '\r';
-    d[o++] = '\n';
-    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
-    ++i;
-  }
-  storage.resize(o);
-  return storage;
 }
+
+// Where a position of the file's bytes stands once its lines are joined:
+// the joined offset (every lone CR or LF grew by one) and the line, from 1.
+struct JoinedPosition {
+  qsizetype grown = 0;
+  int line = 1;
+};
+JoinedPosition joinedPosition(QByteArrayView before) {
+  JoinedPosition at;
+  const char* p = before.data();
+  const qsizetype n = before.size();
+  for (qsizetype i = findBreak(p, 0, n); i < n; i = findBreak(p, i + 1, n)) {
+    ++at.line;
+    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+      ++i;
+    else
+      ++at.grown;
+  }
+  return at;
+}
+
+// The input and token buffers of the last run, kept for the next one: a page
+// tokenized again and again (every element dialog, check and preview does
+// it) then reuses memory that is already mapped instead of faulting in and
+// zeroing fresh pages each time.  Buffers past kKeptBufferBytes are let go.
+constexpr qsizetype kKeptBufferBytes = 32LL * 1024 * 1024;
+
+class KeptBuffers {
+ public:
+  static KeptBuffers& instance() {
+    static KeptBuffers kept;
+    return kept;
+  }
+  void take(QByteArray& input, QByteArray& tokens) {
+    std::lock_guard lock(mutex_);
+    input.swap(input_);
+    tokens.swap(tokens_);
+  }
+  void keep(QByteArray& input, QByteArray& tokens) {
+    std::lock_guard lock(mutex_);
+    keepOne(input_, input);
+    keepOne(tokens_, tokens);
+  }
+
+ private:
+  static void keepOne(QByteArray& slot, QByteArray& buffer) {
+    if (slot.capacity() > 0 || buffer.capacity() > kKeptBufferBytes || !buffer.isDetached()) return;
+    buffer.resize(0);  // keeps its memory
+    slot.swap(buffer);
+  }
+
+
+ private:
+  std::mutex mutex_;
+  QByteArray input_;
+  QByteArray tokens_;
+};
 
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
@@ -231,7 +342,7 @@ QString JoinInputLines(const QString& fileText) {
 
 TagTokens TokenizeText(QStringView text) {
   TagTokens tokens;
-  tokens.stoppedAt = tokenize(text.utf16(), text.size(), tokens.text, false);
+  tokens.stoppedAt = tokenize<false>(text.utf16(), text.size(), tokens.text, false);
   tokens.complete = tokens.stoppedAt < 0;
   return tokens;
 }
@@ -260,8 +371,18 @@ TokenizeResult TokenizeTags(const QString& inputPath) {
   // Read in pieces straight into the buffer, so that the limit also holds
   // for a file that grows or that reports no size.
   QByteArray bytes;
+  QByteArray tokens;
+  KeptBuffers::instance().take(bytes, tokens);
+  struct KeepOnReturn {
+    QByteArray& bytes;
+    QByteArray& tokens;
+    ~KeepOnReturn() { KeptBuffers::instance().keep(bytes, tokens); }
+  } keepOnReturn{bytes, tokens};
   qsizetype filled = 0;
-  bytes.resize(std::min<qint64>(info.size(), kMaxTokenizeInputBytes) + 1);
+  const qsizetype expected = std::min<qint64>(info.size(), kMaxTokenizeInputBytes) + 1;
+  const bool fresh = bytes.capacity() < expected;
+  bytes.resize(expected);
+  if (fresh) preferBigPages(bytes);
   for (;;) {
     if (filled == bytes.size()) {
       if (bytes.size() > kMaxTokenizeInputBytes)
@@ -287,10 +408,9 @@ TokenizeResult TokenizeTags(const QString& inputPath) {
   const bool utf8 = bytes.isValidUtf8();
   QByteArrayView body(bytes);
   if (utf8) body = body.sliced(droppedMarks(body) * 3);
-  QByteArray storage;
-  const QByteArrayView text = joinLineBytes(body, storage);
-  QByteArray tokens;
-  const qsizetype stopped = tokenize(text.data(), text.size(), tokens, utf8);
+  const bool join = needsJoining(body);
+  const qsizetype stopped = join ? tokenize<true>(body.data(), body.size(), tokens, utf8)
+                                 : tokenize<false>(body.data(), body.size(), tokens, utf8);
 
   // A Windows-1252 page can lose its only non-UTF-8 bytes on the way (they
   // stood after the last tag or in an unclosed one, or were the dropped first
@@ -317,10 +437,11 @@ TokenizeResult TokenizeTags(const QString& inputPath) {
     return refuse(TokenizeOutcome::TokenFileUnwritable,
                   QStringLiteral("Cannot write %1: %2").arg(tokenFile, why));
   if (stopped >= 0) {
-    const QByteArrayView before = text.first(stopped);
+    const QByteArrayView before = body.first(stopped);
+    const JoinedPosition at = joinedPosition(before);
     result.outcome = TokenizeOutcome::UnclosedTag;
-    result.stoppedAt = utf8 ? utf16Length(before) : stopped;
-    result.stoppedLine = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    result.stoppedAt = (utf8 ? utf16Length(before) : stopped) + at.grown;
+    result.stoppedLine = at.line;
     result.error = QStringLiteral(
                        "%1, line %2: a \"<\" without a \">\" after it; tokenizing "
                        "stopped there.")

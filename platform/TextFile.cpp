@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +143,19 @@ bool writeScratchFileAtomically(const QString& path, const QByteArray& data, QSt
   }
   if (::fchmod(fd, mode) != 0 || !writeAll(fd, data)) return fail(fd);
   if (::close(fd) != 0) return fail(-1);
+  // The new file is swapped in for the old one, which is then removed under
+  // the temporary name.  A plain rename over the old file makes some file
+  // systems (ext4) start writing the new one out at once, on this thread:
+  // that was most of the time a big scratch file took.  Only a plain file is
+  // swapped out (a folder of that name must make the write fail, as a rename
+  // does); where the swap is not offered, or there is no old file yet, a
+  // rename does the same.
+  struct stat entry;
+  if (::lstat(target.constData(), &entry) == 0 && S_ISREG(entry.st_mode) &&
+      ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temporary.constData());
+    return true;
+  }
   if (::rename(temporary.constData(), target.constData()) != 0) return fail(-1);
   return true;
 }

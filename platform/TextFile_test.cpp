@@ -112,6 +112,13 @@ TEST(TextFile, AWriteCutShortKeepsOldFile) {
     EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                           QFile::WriteGroup | QFile::ReadOther),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(folders.work()).entryList(QDir::Files), QStringList{"keep.txt"});
+    // A folder where the file should be is an error and stays as it is.
+    const QString folder = folders.work() + "/folder.txt";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(write(folder, "new", &error));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(folders.work()).entryList(QDir::Files), QStringList{"keep.txt"});
   }
 }
 
