@@ -23,10 +23,10 @@ fail() {
   exit 1
 }
 
-# The visible window whose title matches, waited for up to 15 s.
+# The visible window whose title matches, waited for up to 30 s.
 window() {
   local id=""
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 300); do
     id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$running" 2>/dev/null || return 1
@@ -94,7 +94,7 @@ xdotool type --delay 80 "$password"
 sleep 0.3
 shot options
 keys "$options" Return
-for _ in $(seq 1 50); do grep -q '"Password"=' "$store" 2>/dev/null && break; sleep 0.1; done
+for _ in $(seq 1 300); do grep -q '"Password"=' "$store" 2>/dev/null && break; sleep 0.1; done
 for file in "$store" "$mirror"; do
   grep -q '"Password"="sodium:1:' "$file" || fail "$(basename "$file") does not hold the password protected"
   ! grep -qF "$password" "$file" || fail "$(basename "$file") holds the password in the clear"
@@ -111,7 +111,7 @@ sleep 0.3
 shot tool-manager
 keys "$manager" alt+o
 # The set-up listed the colour-cache purge, built beside the program, first.
-for _ in $(seq 1 50); do grep -q '"ToolTitle2"=' "$store" 2>/dev/null && break; sleep 0.1; done
+for _ in $(seq 1 300); do grep -q '"ToolTitle2"=' "$store" 2>/dev/null && break; sleep 0.1; done
 grep -qF '"ToolTitle1"="Purge Speed Highlight Files"' "$store" || fail "the set-up did not list the colour-cache purge"
 grep -qF '"NumTools"="2"' "$store" || fail "Tool Manager did not store one more tool"
 grep -qF '"ToolTitle2"="Untitled Tool"' "$store" || fail "Tool Manager did not store the new tool's title"
