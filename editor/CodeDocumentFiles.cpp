@@ -227,7 +227,10 @@ bool OpenCodeDocument(TessarinApp& app, const QString& path) {
   fire(app, "TN_OPENCODE");
   if (cacheBranch) state.SkipNextRefresh = false;
   // Reading a big page and its cache made and freed a great deal.
-  if (aside) platform::giveBackFreedMemory();
+  if (aside) {
+    box.model().releaseSpareRoom();
+    platform::giveBackFreedMemory();
+  }
   return true;
 }
 

@@ -274,5 +274,6 @@ void RefreshPass::RefreshDocument(TessarinApp& app, richtext::RichTextBox& box, 
   SetStatusText(state, QStringLiteral("Ready"));
   app.hideProgressWindow();
   // A pass over a big page made and freed a great deal.
+  if (guard) box.model().releaseSpareRoom();
   platform::giveBackFreedMemory();
 }

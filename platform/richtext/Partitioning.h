@@ -109,6 +109,7 @@ class Partitioning {
   }
 
   size_t allocatedBytes() const { return body_.allocatedBytes(); }
+  void releaseSpareRoom() { body_.releaseSpareRoom(); }
 
  private:
   void applyStep(int partitionUpTo) {

@@ -179,6 +179,8 @@ class RichTextModel : public QObject {
   // The format a run number of the storage stands for.
   const CharFormat& charFormat(int id) const { return tables_->chars.at(id); }
   size_t allocatedBytes() const;
+  // After a long pass: the buffers' spare room goes back to the system.
+  void releaseSpareRoom() { storage_.releaseSpareRoom(); }
 
  signals:
   // Text or format changed; held back during a bulk pass.

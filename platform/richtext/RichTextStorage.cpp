@@ -102,4 +102,11 @@ size_t RichTextStorage::allocatedBytes() const {
   return text_.allocatedBytes() + chars_.allocatedBytes() + paras_.allocatedBytes() + lines_.allocatedBytes();
 }
 
+void RichTextStorage::releaseSpareRoom() {
+  text_.releaseSpareRoom();
+  chars_.releaseSpareRoom();
+  paras_.releaseSpareRoom();
+  lines_.releaseSpareRoom();
+}
+
 }  // namespace richtext

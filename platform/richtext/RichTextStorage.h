@@ -57,6 +57,8 @@ class RichTextStorage {
   int lineStart(int line) const { return lines_.positionFromPartition(line); }
 
   size_t allocatedBytes() const;
+  // Gives back the untouched room of the big buffers (see SplitVector).
+  void releaseSpareRoom();
 
  private:
   void fill(const Slice& with, PreparedText* prepared);

@@ -156,7 +156,7 @@ void RunStyles::assign(const std::vector<Span>& spans) {
   }
   runValues.push_back(0);
   starts_.assign(positions.data(), static_cast<int>(positions.size()), at);
-  SplitVector<int> values;
+  RunValues values;
   values.insertFromArray(0, runValues.data(), static_cast<int>(runValues.size()));
   values_ = std::move(values);
 }

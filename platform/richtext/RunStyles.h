@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/richtext/Partitioning.h"
+#include "platform/richtext/RunValues.h"
 
 namespace richtext {
 
@@ -46,6 +47,13 @@ class RunStyles {
   void setSpans(int position, const std::vector<Span>& spans);
 
   size_t allocatedBytes() const { return starts_.allocatedBytes() + values_.allocatedBytes(); }
+  // Whether the values are kept four bytes each (see RunValues).
+  bool wideValues() const { return values_.wide(); }
+  // Gives the system back the untouched room kept for growth (after a pass).
+  void releaseSpareRoom() {
+    starts_.releaseSpareRoom();
+    values_.releaseSpareRoom();
+  }
 
  private:
   int runFromPosition(int position) const;
@@ -55,7 +63,7 @@ class RunStyles {
   void removeRunIfSameAsPrevious(int run);
 
   Partitioning starts_;
-  SplitVector<int> values_;
+  RunValues values_;
 };
 
 }  // namespace richtext

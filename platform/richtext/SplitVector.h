@@ -10,6 +10,7 @@
 // and the room kept after it costs no memory until it is written.  Small
 // bodies live on the heap.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -161,6 +162,21 @@ class SplitVector {
 
   // Bytes held, the gap included.
   size_t allocatedBytes() const { return static_cast<size_t>(capacity_) * sizeof(T); }
+
+  // Hands the whole pages inside the gap of a mapped body back to the
+  // system: moving the gap along a big body (a pass colouring a page run by
+  // run) touches every page of it, and the gap's pages would otherwise stay
+  // in memory holding nothing.  They come back, zeroed, when written again.
+  void releaseSpareRoom() {
+#if defined(__linux__)
+    if (!mapped_ || gapLength_ <= 0) return;
+    const auto from = reinterpret_cast<std::uintptr_t>(body_ + part1Length_);
+    const auto to = reinterpret_cast<std::uintptr_t>(body_ + part1Length_ + gapLength_);
+    const std::uintptr_t first = (from + kPage - 1) / kPage * kPage;
+    const std::uintptr_t last = to / kPage * kPage;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#endif
+  }
 
   void reserve(int count) {
     if (count > length_ + gapLength_) roomFor(count - length_);
