@@ -413,6 +413,31 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
   forgetImagesOutside(top, line);
 }
 
+namespace {
+
+// The glyphs of a row in one run, one glyph per character, when its text is
+// plain printable ASCII in the layout's own unshaped font: the colours pick
+// their glyphs out of it, instead of the layout walking the row again for
+// each colour run. Trailing spaces may have no glyphs; they draw nothing.
+std::optional<QGlyphRun> glyphsByCharacter(const QTextLayout& layout, const QTextLine& row) {
+  const int rowStart = row.textStart(), rowLength = row.textLength();
+  const QStringView text = QStringView(layout.text()).mid(rowStart, rowLength);
+  for (QChar c : text)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7E) return std::nullopt;
+  const QList<QGlyphRun> runs = row.glyphRuns(rowStart, rowLength);
+  if (runs.size() != 1) return std::nullopt;
+  const QGlyphRun& run = runs.front();
+  const qsizetype n = run.glyphIndexes().size();
+  if (run.underline() || run.strikeOut() || run.overline() || (run.flags() & QGlyphRun::RightToLeft) ||
+      n > rowLength || run.positions().size() != n)
+    return std::nullopt;
+  for (qsizetype i = n; i < rowLength; ++i)
+    if (text[i] != u' ') return std::nullopt;
+  return run;
+}
+
+}  // namespace
+
 void RichTextBox::paintLine(QPainter& p, LaidOutLine& laid, int start, int y, int dx, int selFrom, int selTo,
                             int top, int bottom) {
   const QTextLayout& layout = laid.layout;
@@ -443,12 +468,17 @@ void RichTextBox::paintLine(QPainter& p, LaidOutLine& laid, int start, int y, in
       if (struck) p.fillRect(QRectF(left, baseline - font.xHeight() / 2, width, thickness), p.pen().color());
     }
   };
+  // Unshaped text (a fixed-pitch font) has a glyph per character: no
+  // ligatures, nothing composed.
+  const bool plainRow = plainRowsAllowed_ && layout.formats().isEmpty() &&
+                        (layout.font().styleStrategy() & QFont::PreferNoShaping);
   for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine row = layout.lineAt(i);
     if (y + row.y() + row.height() < top || y + row.y() > bottom) continue;
     const int rowStart = row.textStart();
     const int rowEnd = rowStart + row.textLength();
     // The colour runs that fall in this row.
+    const std::optional<QGlyphRun> whole = plainRow ? glyphsByCharacter(layout, row) : std::nullopt;
     int at = 0;
     for (const Span& colour : laid.colours) {
       const int from = std::max(at, rowStart), to = std::min(at + colour.length, rowEnd);
@@ -458,7 +488,19 @@ void RichTextBox::paintLine(QPainter& p, LaidOutLine& laid, int start, int y, in
         continue;
       }
       p.setPen(colorOf(colour.value));
-      drawRange(row, from, to);
+      if (whole) {
+        const int n = static_cast<int>(whole->glyphIndexes().size());
+        const int a = std::min(n, from - rowStart), b = std::min(n, to - rowStart);
+        if (b > a) {
+          QGlyphRun part;
+          part.setRawFont(whole->rawFont());
+          part.setGlyphIndexes(whole->glyphIndexes().mid(a, b - a));
+          part.setPositions(whole->positions().mid(a, b - a));
+          p.drawGlyphRun(origin, part);
+        }
+      } else {
+        drawRange(row, from, to);
+      }
       if (at >= rowEnd) break;
     }
     const int from = std::max(selFrom, rowStart), to = std::min(selTo, rowEnd);

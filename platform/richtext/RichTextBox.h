@@ -125,6 +125,15 @@ class RichTextBox : public QAbstractScrollArea {
   int positionAt(const QPoint& point);
   void ensureCaretVisible();
 
+  // Plain ASCII rows take each colour's glyphs out of one run per row; with
+  // this off, every row asks the layout per colour run, as rows of other
+  // text do. The two must draw alike.
+  void setGlyphsFromWholeRows(bool on) {
+    plainRowsAllowed_ = on;
+    for (auto& line : layouts_) line->image = QPixmap();
+    viewport()->update();
+  }
+
   // Lines laid out and kept (at most the lines in sight plus a few).
   int cachedLayouts() const { return static_cast<int>(layouts_.size()); }
   size_t allocatedBytes() const;
@@ -195,6 +204,7 @@ class RichTextBox : public QAbstractScrollArea {
   int goalColumn_ = -1;  // the column Up and Down keep to; -1: the caret's own
   int goalCaret_ = -1;   // where the last Up or Down left the caret
   bool dragging_ = false;
+  bool plainRowsAllowed_ = true;
   bool keyCancelled_ = false;
   int cachedLineCount_ = 1;
   int shownSelStart_ = 0;

@@ -348,6 +348,52 @@ TEST(RichTextBox, LongWrappedLineShowsRightAfterTyping) {
   EXPECT_TRUE(b.box.grab().toImage() == fresh.grab().toImage());
 }
 
+// A row's colours drawn from one run of the row's glyphs look exactly as
+// when each colour's glyphs are asked of the layout: in a fixed-pitch and a
+// proportional font, wrapped and scrolled sideways, with trailing spaces at
+// row ends, and with rows that cannot take their glyphs that way.
+TEST(RichTextBox, RowsDrawTheSameFromOneRunAsFromARunPerColour) {
+  FreshFolders folders;
+  struct Case {
+    const char* name;
+    QString text;
+    const char* font;
+    bool underline;
+    int scroll;
+  };
+  const QString html = QString("<td class=\"a\">office</td>  <b>fluff</b> text=\"1\"   ").repeated(40);
+  const std::vector<Case> cases = {
+      {"fixed pitch, wrapped", html, "Courier New", false, 0},
+      {"proportional, wrapped", html, "Sans Serif", false, 0},
+      {"long rows scrolled sideways", QString("<i>abc</i>def").repeated(30) + "\r\nshort", "Courier New", false, 40},
+      {"tabs and letters beyond ASCII", QString("a\tb \u00e9t\u00e9 <p>\u4e2d</p> ").repeated(30), "Courier New",
+       false, 0},
+      {"underlined text", html, "Courier New", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto draw = [&](bool wholeRows, bool selected) {
+      RichTextBox box;
+      box.resize(420, 300);
+      CharFormat format = box.model().defaultFormat();
+      format.fontName = c.font;
+      format.underline = c.underline;
+      box.model().setDefaultFormat(format);
+      box.setRightMargin(c.scroll ? 100000 : 0);
+      box.setText(c.text);
+      for (int at = 0; at + 7 < box.model().length(); at += 11) box.model().colorRange(at, 4 + at % 3, 255 << (at % 17));
+      box.setGlyphsFromWholeRows(wholeRows);
+      box.horizontalScrollBar()->setValue(c.scroll);
+      if (selected) box.model().select(30, 200);
+      return box.grab().toImage();
+    };
+    const QImage plain = draw(true, false);
+    EXPECT_TRUE(plain == draw(false, false));
+    EXPECT_FALSE(plain == draw(true, true));
+    EXPECT_TRUE(draw(true, true) == draw(false, true));
+  }
+}
+
 // The colours of the text and the selection are what is drawn.
 TEST(RichTextBox, DrawsTextInItsColoursAndTheSelectionHighlighted) {
   FreshFolders folders;
