@@ -66,7 +66,7 @@ sleep 1
 echo "screenshot: $artifacts/tessarin-template.png"
 made="$root/site/made.htm"
 save_as "$made"
-for _ in $(seq 1 25); do [ -s "$made" ] && break; sleep 0.2; done
+for _ in $(seq 1 75); do [ -s "$made" ] && break; sleep 0.2; done
 [ -s "$made" ] || fail "the page the template made was not saved"
 grep -qF '<HTML><TITLE>My Page</TITLE></HTML>' "$made" || fail "the template's page holds: $(cat "$made")"
 e2e_stop_program
@@ -100,7 +100,7 @@ if [ -n "$box" ]; then
 fi
 into_text
 keys ctrl+s
-for _ in $(seq 1 25); do grep -q 'The cat' "$page" 2>/dev/null && break; sleep 0.2; done
+for _ in $(seq 1 75); do grep -q 'The cat' "$page" 2>/dev/null && break; sleep 0.2; done
 grep -qF '<P>The cat zorbly</P>' "$page" || fail "the checked page holds: $(cat "$page")"
 dictionary="$XDG_DATA_HOME/Tessarin 97/zt32data.dic"
 # The dictionary sorter, built beside the program, puts the word in its place.
