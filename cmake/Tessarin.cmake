@@ -81,6 +81,18 @@ function(tessarin_bench name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
+# tessarin_display_test(NAME SCRIPT TIMEOUT ARGS...): the test NAME, which
+# runs the shell script SCRIPT (absolute, or in the calling folder) with ARGS;
+# the scripts put themselves on a virtual display and exit 77 (skipped) where
+# none can be started.  TIMEOUT in seconds.
+function(tessarin_display_test name script timeout)
+  if(NOT IS_ABSOLUTE "${script}")
+    set(script ${CMAKE_CURRENT_SOURCE_DIR}/${script})
+  endif()
+  add_test(NAME ${name} COMMAND bash ${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${timeout})
+endfunction()
+
 # tessarin_folder_tests(LIBS ...): one test program per *_test.cpp of the folder.
 function(tessarin_folder_tests)
   cmake_parse_arguments(ARG "" "PREFIX" "LIBS" ${ARGN})
