@@ -5,6 +5,7 @@
 // on its own), and the colour runs kept beside it for drawing.
 #include <QFont>
 #include <QHash>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextLayout>
 
@@ -12,13 +13,30 @@
 #include <optional>
 #include <vector>
 
+#include "platform/richtext/FixedPitchRows.h"
 #include "platform/richtext/RichTextModel.h"
 
 namespace richtext {
 
-// One line as laid out and last painted.
+// A row of a laid-out line: where its text starts, how long it is, where
+// it stands.
+struct LineRow {
+  int start = 0;
+  int length = 0;
+  int y = 0;
+  int height = 0;
+  bool operator==(const LineRow&) const = default;
+};
+
+// One line as laid out and last painted: by Qt, or, when it is plain ASCII
+// in a font of one width, in cells of that font.
 struct LaidOutLine {
-  QTextLayout layout;
+  QTextLayout layout;  // Qt's layout; unused for a line in cells
+  std::shared_ptr<const FixedPitchFont> cells;
+  QString text;  // the text of a line in cells
+  std::vector<quint8> breaks;  // where its rows may end
+  qreal width = 0;  // where it wraps
+  std::vector<LineRow> rows;
   int height = 0;
   // The text changed since it was laid out; it is laid out again when it
   // is next needed, so that several edits of one keystroke cost one layout.
@@ -30,17 +48,20 @@ struct LaidOutLine {
   QPixmap image;
   int imageX = 0;
   std::vector<Span> colours;  // colour runs of the line's text
+
+  int length() const { return static_cast<int>(cells ? text.size() : layout.text().size()); }
+  // The row that shows a caret at `offset` (the next one at a row's end).
+  int rowOf(int offset) const;
+  qreal rowTop(int row) const;
+  qreal rowHeight(int row) const;
+  // The x of a caret at `offset` in its row.
+  qreal xOf(int row, int offset) const;
+  // The caret position nearest to `x` in a row.
+  int offsetAt(int row, qreal x) const;
+  // Draws the caret as Qt does: the destination inverted.
+  void drawCursor(QPainter& p, const QPointF& origin, int offset) const;
 };
 
-// A row of a laid-out line: where its text starts, how long it is, where
-// it stands.
-struct LineRow {
-  int start = 0;
-  int length = 0;
-  int y = 0;
-  int height = 0;
-  bool operator==(const LineRow&) const = default;
-};
 std::vector<LineRow> rowsOf(const QTextLayout& layout);
 
 QFont fontOf(const CharFormat& format);
@@ -50,11 +71,15 @@ class LineLayouter {
   explicit LineLayouter(const RichTextModel& model) : model_(model) {}
 
   // The line laid out afresh, wrapped at `width` pixels; nullptr when the
-  // document has no such line.
-  std::shared_ptr<LaidOutLine> layOut(int line, qreal width);
+  // document has no such line. `before` is its layout before an edit, if
+  // it has one, which spares reading the text again away from the edit.
+  std::shared_ptr<LaidOutLine> layOut(int line, qreal width, const LaidOutLine* before = nullptr);
   // Takes the line's colours again when its fonts are as they were laid
   // out; false when they are not (the line must be laid out again).
   bool takeColours(int line, LaidOutLine& laid);
+  // Lines of plain ASCII in a font of one width are laid out in cells; with
+  // this off Qt lays out every line. The two give the same rows.
+  void setCellsAllowed(bool on) { cellsAllowed_ = on; }
 
  private:
   // What a document format gives the layout: a font where it is not the
@@ -73,6 +98,8 @@ class LineLayouter {
   const RichTextModel& model_;
   QHash<int, LayoutFormat> formats_;
   std::optional<QFont> defaultFont_;
+  std::shared_ptr<const FixedPitchFont> cells_;  // the default font's cells, if it has them
+  bool cellsAllowed_ = true;
   CharFormat defaultFontFormat_;
   std::vector<Span> spans_;
 };

@@ -72,7 +72,9 @@ size_t RichTextBox::allocatedBytes() const {
   // The laid-out lines: their text and formats, and what Qt keeps per line.
   size_t bytes = 0;
   for (const auto& line : layouts_) {
-    bytes += sizeof(LaidOutLine) + static_cast<size_t>(line->layout.text().size()) * 24;
+    // A line in cells keeps its text and breaks; Qt keeps some 24 bytes a character.
+    bytes += sizeof(LaidOutLine) + static_cast<size_t>(line->length()) * (line->cells ? 3 : 24) +
+             line->rows.capacity() * sizeof(LineRow) + line->colours.capacity() * sizeof(Span);
     if (!line->image.isNull())
       bytes += static_cast<size_t>(line->image.width()) * static_cast<size_t>(line->image.height()) *
                static_cast<size_t>(line->image.depth()) / 8;
@@ -99,21 +101,18 @@ int RichTextBox::wrapWidth() const {
   return std::max(10, rightMargin_ / tpp);
 }
 
-QTextLayout* RichTextBox::layoutFor(int line) {
-  LaidOutLine* l = lineFor(line);
-  return l ? &l->layout : nullptr;
-}
-
 LaidOutLine* RichTextBox::lineFor(int line) {
   if (pendingFrom_ >= 0) showPendingFormats();
   auto found = layouts_.constFind(line);
   int oldHeight = -1;
+  const LaidOutLine* before = nullptr;
   if (found != layouts_.constEnd()) {
     LaidOutLine& laid = **found;
     if (!laid.stale && (!laid.coloursStale || layouter_.takeColours(line, laid))) return &laid;
     oldHeight = laid.height;
+    before = &laid;
   }
-  std::shared_ptr<LaidOutLine> laid = layouter_.layOut(line, wrapWidth());
+  std::shared_ptr<LaidOutLine> laid = layouter_.layOut(line, wrapWidth(), before);
   if (!laid) return nullptr;
   if (oldHeight >= 0 && oldHeight != laid->height) {
     // The line grew or shrank: everything below it moved.
@@ -210,17 +209,17 @@ bool RichTextBox::rowsChangedIn(int line, int position, int removed, int inserte
   // the rows the edit changed are drawn again: typing in a long wrapped line
   // changes a row or two of it, not all of them.
   auto it = layouts_.constFind(line);
-  if (it == layouts_.constEnd() || (*it)->stale || (*it)->layout.lineCount() < 2) return false;
+  if (it == layouts_.constEnd() || (*it)->stale || (*it)->rows.size() < 2) return false;
   const int y = shownLineY(line);
   if (y < 0) return false;
-  const std::vector<LineRow> before = rowsOf((*it)->layout);
+  const std::vector<LineRow> before = (*it)->rows;
   const int height = (*it)->height;
   const int at = position - model_->LineStart(line);
   (*it)->stale = true;
   LaidOutLine* laid = lineFor(line);
   if (!laid) return false;
   if (laid->height != height) return true;  // everything below moved, and was shown anew
-  const std::vector<LineRow> after = rowsOf(laid->layout);
+  const std::vector<LineRow>& after = laid->rows;
   QRect dirty;
   for (size_t i = 0; i < after.size(); ++i) {
     const LineRow& now = after[i];
@@ -267,7 +266,7 @@ QRect RichTextBox::rowsRect(int line, int from, int to) {
   if (it == layouts_.constEnd() || (*it)->stale) return QRect(0, y, viewport()->width(), heightOf(line));
   const int start = model_->LineStart(line);
   QRect rect;
-  for (const LineRow& row : rowsOf((*it)->layout))
+  for (const LineRow& row : (*it)->rows)
     if (row.start <= to - start && row.start + row.length >= from - start)
       rect |= QRect(0, y + row.y, viewport()->width(), row.height);
   return rect.isEmpty() ? QRect(0, y, viewport()->width(), (*it)->height) : rect;
@@ -379,12 +378,11 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
     const int h = laid->height;
     if (y + h >= area.top() && y <= area.bottom()) {
       const int start = m.LineStart(line);
-      QTextLayout* layout = &laid->layout;
-      const int len = static_cast<int>(layout->text().size());
+      const int len = laid->length();
       const int from = std::max(selStart, start) - start;
       const int to = std::min(selEnd, start + len) - start;
       const QRect rows = QRect(0, y, viewport()->width(), h) & area;
-      if (to > from || (layout->lineCount() > 1 && rows.height() < h)) {
+      if (to > from || (laid->rows.size() > 1 && rows.height() < h)) {
         // Selected text is painted as it stands, not kept; so is a long line
         // only partly dirty (typing in it repaints the rows around the
         // caret), of which only the rows asked for are drawn.
@@ -404,7 +402,7 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
         p.drawPixmap(0, y, laid->image);
       }
       if (hasFocus() && selStart >= start && selStart <= start + len && m.SelLength() == 0)
-        layout->drawCursor(&p, QPointF(dx, y), selStart - start, 1);
+        laid->drawCursor(p, QPointF(dx, y), selStart - start);
     }
     y += h;
   }
@@ -436,19 +434,85 @@ std::optional<QGlyphRun> glyphsByCharacter(const QTextLayout& layout, const QTex
   return run;
 }
 
+// The glyphs of characters [from, to) of a row of a line in cells, in their
+// cells; spaces draw nothing.
+void addCellGlyphs(const LaidOutLine& laid, int row, int from, int to, QList<quint32>& glyphs,
+                   QList<QPointF>& positions) {
+  const FixedPitchFont& cells = *laid.cells;
+  const int rowStart = laid.rows[static_cast<size_t>(row)].start;
+  const qreal baseline = laid.rowTop(row) + cells.ascent();
+  for (int k = from; k < to; ++k) {
+    const QChar c = laid.text[k];
+    if (c == u' ') continue;
+    glyphs.append(cells.glyph(c));
+    positions.append(QPointF((k - rowStart) * cells.advance(), baseline));
+  }
+}
+
+void drawCellGlyphs(QPainter& p, const QPointF& origin, const FixedPitchFont& cells, const QList<quint32>& glyphs,
+                    const QList<QPointF>& positions) {
+  if (glyphs.isEmpty()) return;
+  QGlyphRun run;
+  run.setRawFont(cells.rawFont());
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  p.drawGlyphRun(origin, run);
+}
+
 }  // namespace
+
+void RichTextBox::drawCellColours(QPainter& p, const LaidOutLine& laid, const QPointF& origin, int top,
+                                  int bottom) {
+  // The rows in sight, a run of glyphs per colour: a pen and a run each
+  // cost the painter more than the glyphs of a colour run do.
+  const FixedPitchFont& cells = *laid.cells;
+  cellBatches_.clear();
+  size_t last = 0;
+  const int rows = static_cast<int>(laid.rows.size());
+  for (int i = 0; i < rows; ++i) {
+    const qreal rowTop = laid.rowTop(i);
+    if (origin.y() + rowTop + cells.rowHeight() < top || origin.y() + rowTop > bottom) continue;
+    const LineRow& row = laid.rows[static_cast<size_t>(i)];
+    int at = 0;
+    for (const Span& colour : laid.colours) {
+      const int from = std::max(at, row.start), to = std::min(at + colour.length, row.start + row.length);
+      at += colour.length;
+      if (to > from) {
+        if (last >= cellBatches_.size() || cellBatches_[last].colour != colour.value) {
+          last = 0;
+          while (last < cellBatches_.size() && cellBatches_[last].colour != colour.value) ++last;
+          if (last == cellBatches_.size()) cellBatches_.push_back(CellBatch{colour.value, {}, {}});
+        }
+        addCellGlyphs(laid, i, from, to, cellBatches_[last].glyphs, cellBatches_[last].positions);
+      }
+      if (at >= row.start + row.length) break;
+    }
+  }
+  for (const CellBatch& batch : cellBatches_) {
+    p.setPen(colorOf(batch.colour));
+    drawCellGlyphs(p, origin, cells, batch.glyphs, batch.positions);
+  }
+}
 
 void RichTextBox::paintLine(QPainter& p, LaidOutLine& laid, int start, int y, int dx, int selFrom, int selTo,
                             int top, int bottom) {
   const QTextLayout& layout = laid.layout;
   const QPointF origin(dx, y);
-  if (model_->paraFormatAt(start).bullet && layout.lineCount() > 0 && y + layout.lineAt(0).height() >= top) {
+  if (!laid.cells && model_->paraFormatAt(start).bullet && layout.lineCount() > 0 &&
+      y + layout.lineAt(0).height() >= top) {
     p.setFont(fontOf(model_->defaultFormat()));
     p.setPen(Qt::black);
     p.drawText(QPointF(dx, y + QFontMetricsF(p.font()).ascent()), QStringLiteral("\u2022"));
   }
-  auto drawRange = [&](const QTextLine& row, int from, int to) {
-    for (QGlyphRun run : row.glyphRuns(from, to - from)) {
+  auto drawRange = [&](int i, int from, int to) {
+    if (laid.cells) {
+      QList<quint32> glyphs;
+      QList<QPointF> positions;
+      addCellGlyphs(laid, i, from, to, glyphs, positions);
+      drawCellGlyphs(p, origin, *laid.cells, glyphs, positions);
+      return;
+    }
+    for (QGlyphRun run : layout.lineAt(i).glyphRuns(from, to - from)) {
       // The painter draws a run's underline and strike-through from the
       // row's left edge instead of under the run, so they are drawn here.
       const bool under = run.underline(), struck = run.strikeOut();
@@ -470,45 +534,49 @@ void RichTextBox::paintLine(QPainter& p, LaidOutLine& laid, int start, int y, in
   };
   // Unshaped text (a fixed-pitch font) has a glyph per character: no
   // ligatures, nothing composed.
-  const bool plainRow = plainRowsAllowed_ && layout.formats().isEmpty() &&
+  const bool plainRow = !laid.cells && plainRowsAllowed_ && layout.formats().isEmpty() &&
                         (layout.font().styleStrategy() & QFont::PreferNoShaping);
-  for (int i = 0; i < layout.lineCount(); ++i) {
-    const QTextLine row = layout.lineAt(i);
-    if (y + row.y() + row.height() < top || y + row.y() > bottom) continue;
-    const int rowStart = row.textStart();
-    const int rowEnd = rowStart + row.textLength();
-    // The colour runs that fall in this row.
-    const std::optional<QGlyphRun> whole = plainRow ? glyphsByCharacter(layout, row) : std::nullopt;
-    int at = 0;
-    for (const Span& colour : laid.colours) {
-      const int from = std::max(at, rowStart), to = std::min(at + colour.length, rowEnd);
-      at += colour.length;
-      if (to <= from) {
-        if (at >= rowEnd) break;
-        continue;
-      }
-      p.setPen(colorOf(colour.value));
-      if (whole) {
-        const int n = static_cast<int>(whole->glyphIndexes().size());
-        const int a = std::min(n, from - rowStart), b = std::min(n, to - rowStart);
-        if (b > a) {
-          QGlyphRun part;
-          part.setRawFont(whole->rawFont());
-          part.setGlyphIndexes(whole->glyphIndexes().mid(a, b - a));
-          part.setPositions(whole->positions().mid(a, b - a));
-          p.drawGlyphRun(origin, part);
+  const int rows = static_cast<int>(laid.rows.size());
+  if (laid.cells) drawCellColours(p, laid, origin, top, bottom);
+  for (int i = 0; i < rows; ++i) {
+    const qreal rowTop = laid.rowTop(i), rowHeight = laid.rowHeight(i);
+    if (y + rowTop + rowHeight < top || y + rowTop > bottom) continue;
+    const int rowStart = laid.rows[static_cast<size_t>(i)].start;
+    const int rowEnd = rowStart + laid.rows[static_cast<size_t>(i)].length;
+    // The colour runs that fall in this row (a line in cells has drawn its own).
+    if (!laid.cells) {
+      int at = 0;
+      const std::optional<QGlyphRun> whole = plainRow ? glyphsByCharacter(layout, layout.lineAt(i)) : std::nullopt;
+      for (const Span& colour : laid.colours) {
+        const int from = std::max(at, rowStart), to = std::min(at + colour.length, rowEnd);
+        at += colour.length;
+        if (to <= from) {
+          if (at >= rowEnd) break;
+          continue;
         }
-      } else {
-        drawRange(row, from, to);
+        p.setPen(colorOf(colour.value));
+        if (whole) {
+          const int n = static_cast<int>(whole->glyphIndexes().size());
+          const int a = std::min(n, from - rowStart), b = std::min(n, to - rowStart);
+          if (b > a) {
+            QGlyphRun part;
+            part.setRawFont(whole->rawFont());
+            part.setGlyphIndexes(whole->glyphIndexes().mid(a, b - a));
+            part.setPositions(whole->positions().mid(a, b - a));
+            p.drawGlyphRun(origin, part);
+          }
+        } else {
+          drawRange(i, from, to);
+        }
+        if (at >= rowEnd) break;
       }
-      if (at >= rowEnd) break;
     }
     const int from = std::max(selFrom, rowStart), to = std::min(selTo, rowEnd);
     if (to > from) {
-      const qreal x1 = row.cursorToX(from), x2 = row.cursorToX(to);
-      p.fillRect(QRectF(dx + std::min(x1, x2), y + row.y(), std::abs(x2 - x1), row.height()), palette().highlight());
+      const qreal x1 = laid.xOf(i, from), x2 = laid.xOf(i, to);
+      p.fillRect(QRectF(dx + std::min(x1, x2), y + rowTop, std::abs(x2 - x1), rowHeight), palette().highlight());
       p.setPen(palette().highlightedText().color());
-      drawRange(row, from, to);
+      drawRange(i, from, to);
     }
   }
 }
@@ -521,15 +589,13 @@ int RichTextBox::positionAt(const QPoint& point) {
   for (; line < m.LineCount(); ++line) {
     LaidOutLine* laid = lineFor(line);
     if (!laid) return -1;
-    QTextLayout* layout = &laid->layout;
     const int h = laid->height;
     if (point.y() < y + h || line + 1 == m.LineCount() || y + h > viewport()->height()) {
       const int start = m.LineStart(line);
-      for (int i = 0; i < layout->lineCount(); ++i) {
-        QTextLine tl = layout->lineAt(i);
-        if (point.y() < y + tl.y() + tl.height() || i + 1 == layout->lineCount())
-          return start + tl.xToCursor(point.x() - dx);
-      }
+      const int rows = static_cast<int>(laid->rows.size());
+      for (int i = 0; i < rows; ++i)
+        if (point.y() < y + laid->rowTop(i) + laid->rowHeight(i) || i + 1 == rows)
+          return start + laid->offsetAt(i, point.x() - dx);
       return start;
     }
     y += h;
@@ -543,12 +609,12 @@ QPoint RichTextBox::caretPosition() {
   int line = m.GetLineFromChar(caret);
   int y = lineY(line);
   if (y < 0) return QPoint(0, 0);
-  QTextLayout* layout = layoutFor(line);
-  int offset = caret - m.LineStart(line);
-  QTextLine tl = layout->lineForTextPosition(std::min(offset, static_cast<int>(layout->text().size())));
-  if (!tl.isValid()) return QPoint(kLeftGap, y);
-  return QPoint(static_cast<int>(tl.cursorToX(offset)) + kLeftGap - horizontalScrollBar()->value(),
-                y + static_cast<int>(tl.y()));
+  const LaidOutLine* laid = lineFor(line);
+  const int offset = caret - m.LineStart(line);
+  const int row = laid ? laid->rowOf(std::min(offset, laid->length())) : -1;
+  if (row < 0) return QPoint(kLeftGap, y);
+  return QPoint(static_cast<int>(laid->xOf(row, offset)) + kLeftGap - horizontalScrollBar()->value(),
+                y + static_cast<int>(laid->rowTop(row)));
 }
 
 void RichTextBox::ensureCaretVisible() {

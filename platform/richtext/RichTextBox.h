@@ -134,6 +134,15 @@ class RichTextBox : public QAbstractScrollArea {
     viewport()->update();
   }
 
+  // Lines of plain ASCII in a font of one width are laid out and drawn in
+  // cells of that font; with this off, Qt lays out and draws every line.
+  // The two must draw alike.
+  void setCellsAllowed(bool on) {
+    layouter_.setCellsAllowed(on);
+    layouts_.clear();
+    viewport()->update();
+  }
+
   // Lines laid out and kept (at most the lines in sight plus a few).
   int cachedLayouts() const { return static_cast<int>(layouts_.size()); }
   size_t allocatedBytes() const;
@@ -156,7 +165,6 @@ class RichTextBox : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  QTextLayout* layoutFor(int line);
   int wrapWidth() const;
   void onEdited(int position, int removed, int inserted, bool textChanged);
   // Lines first..last changed their formats only, [from, to) of the text.
@@ -187,6 +195,15 @@ class RichTextBox : public QAbstractScrollArea {
   // their colours, [selFrom, selTo) of it selected.
   void paintLine(QPainter& p, LaidOutLine& laid, int start, int y, int dx, int selFrom, int selTo, int top,
                  int bottom);
+  // Draws the rows of a line in cells between top and bottom in their
+  // colours.
+  void drawCellColours(QPainter& p, const LaidOutLine& laid, const QPointF& origin, int top, int bottom);
+  struct CellBatch {
+    int colour;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  std::vector<CellBatch> cellBatches_;
   void forgetDistantLayouts(int keep);
   void forgetImagesOutside(int first, int last);
   // Moves the layouts of lines after an edit that added or removed lines.

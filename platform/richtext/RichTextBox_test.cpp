@@ -394,6 +394,73 @@ TEST(RichTextBox, RowsDrawTheSameFromOneRunAsFromARunPerColour) {
   }
 }
 
+// A line in cells of its fixed-pitch font shows and answers as Qt's own
+// layout of it: rows, glyphs, selection and caret on the screen, the caret's
+// place and the text under the mouse; wrapped at words, cut inside words too
+// long for a row, scrolled sideways.
+TEST(RichTextBox, LinesInCellsShowAndAnswerAsQtLaysThemOut) {
+  FreshFolders folders;
+  struct Case {
+    const char* name;
+    QString text;
+    int width;
+    int margin;
+    int scroll;
+  };
+  const QString html = QString("<td class=\"a\">office</td>  <b>fluff</b> text=\"1\"   a/b-c ").repeated(30);
+  const std::vector<Case> cases = {
+      {"wrapped at words", html, 420, 0, 0},
+      {"words cut in narrow rows", QString("averyveryverylongword ").repeated(20) + "   ", 90, 0, 0},
+      {"lines and blank lines", "short\r\n\r\n" + html.left(300) + "\r\nend  ", 300, 0, 0},
+      {"scrolled sideways", QString("<i>abc</i>def").repeated(30) + "\r\nshort", 420, 100000, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct Seen {
+      QImage plain, selected, caret;
+      std::vector<QPoint> carets;
+      std::vector<int> positions;
+    };
+    auto look = [&](bool cells) {
+      RichTextBox box;
+      box.resize(c.width, 300);
+      CharFormat format = box.model().defaultFormat();
+      format.fontName = "Courier New";
+      box.model().setDefaultFormat(format);
+      box.setCellsAllowed(cells);
+      box.setRightMargin(c.margin);
+      box.setText(c.text);
+      for (int at = 0; at + 7 < box.model().length(); at += 11) box.model().colorRange(at, 4 + at % 3, 255 << (at % 17));
+      box.show();
+      box.activateWindow();
+      box.setFocus();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+      box.horizontalScrollBar()->setValue(c.scroll);
+      Seen seen;
+      for (int at = 0; at <= box.model().length(); at += 7) {
+        box.model().setSelStart(at);
+        seen.carets.push_back(box.caretPosition());
+      }
+      for (int y = 1; y < 300; y += 5)
+        for (int x = -3; x < c.width; x += 4) seen.positions.push_back(box.positionAt(QPoint(x, y)));
+      box.model().setSelStart(45);
+      seen.caret = box.viewport()->grab().toImage();
+      box.clearFocus();
+      seen.plain = box.viewport()->grab().toImage();
+      box.model().select(30, 200);
+      seen.selected = box.viewport()->grab().toImage();
+      return seen;
+    };
+    const Seen cells = look(true), qt = look(false);
+    EXPECT_TRUE(cells.plain == qt.plain);
+    EXPECT_TRUE(cells.selected == qt.selected);
+    EXPECT_TRUE(cells.caret == qt.caret);
+    EXPECT_FALSE(cells.caret == cells.plain);  // the caret was drawn
+    EXPECT_EQ(cells.carets, qt.carets);
+    EXPECT_EQ(cells.positions, qt.positions);
+  }
+}
+
 // The colours of the text and the selection are what is drawn.
 TEST(RichTextBox, DrawsTextInItsColoursAndTheSelectionHighlighted) {
   FreshFolders folders;
