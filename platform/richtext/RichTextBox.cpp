@@ -40,6 +40,9 @@ RichTextBox::RichTextBox(QWidget* parent)
   setAcceptDrops(true);
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setCursor(Qt::IBeamCursor);
+  // Every paint covers what it was asked for, text or the back colour:
+  // Qt need not fill it first.
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setMouseTracking(true);
   verticalScrollBar()->setSingleStep(1);
   connect(model_, &RichTextModel::edited, this, &RichTextBox::onEdited);
