@@ -120,16 +120,21 @@ double keystrokeMicros(richtext::RichTextBox& box, bool back) {
 
 std::map<int, double> refreshSeconds, peerSeconds;
 
+// One refresh pass over `text` in a shown window, as the user waits for it.
+double refreshPassSeconds(const QString& text) {
+  BenchApp app;
+  editDlg* w = windowWith(app, text);
+  const auto t0 = Clock::now();
+  refresh(*w, QStringLiteral("doit"));
+  return secondsSince(t0);
+}
+
 void BM_RefreshPass(benchmark::State& state) {
   scratch();
   const int which = static_cast<int>(state.range(0));
   std::vector<double> seconds;
   for (auto _ : state) {
-    BenchApp app;
-    editDlg* w = windowWith(app, page(which));
-    const auto t0 = Clock::now();
-    refresh(*w, QStringLiteral("doit"));
-    seconds.push_back(secondsSince(t0));
+    seconds.push_back(refreshPassSeconds(page(which)));
     state.SetIterationTime(seconds.back());
   }
   refreshSeconds[which] = medianOf(seconds);
@@ -138,25 +143,52 @@ void BM_RefreshPass(benchmark::State& state) {
 BENCHMARK(BM_RefreshPass)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 #ifdef TESSARIN_HAVE_PEER_LEXER
+// The peer lexer colouring the whole page once.
+double peerPassSeconds(const QByteArray& utf8) {
+  QsciScintilla editor;
+  QsciLexerHTML lexer;
+  editor.setLexer(&lexer);
+  editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, utf8.constData());
+  const auto t0 = Clock::now();
+  editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+  const double seconds = secondsSince(t0);
+  editor.setLexer(nullptr);
+  return seconds;
+}
+
 void BM_PeerHtmlLexer(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   const QByteArray utf8 = page(which).toUtf8();
   std::vector<double> seconds;
   for (auto _ : state) {
-    QsciScintilla editor;
-    QsciLexerHTML lexer;
-    editor.setLexer(&lexer);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, utf8.constData());
-    const auto t0 = Clock::now();
-    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
-    seconds.push_back(secondsSince(t0));
+    seconds.push_back(peerPassSeconds(utf8));
     state.SetIterationTime(seconds.back());
-    editor.setLexer(nullptr);
   }
   peerSeconds[which] = medianOf(seconds);
   state.counters["chars/s"] = DecimalRate(static_cast<double>(page(which).size()));
 }
 BENCHMARK(BM_PeerHtmlLexer)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The two in turns, ours then the peer's, and the ratio pass by pass: a
+// shared machine's speed drifts over seconds, and passes measured far
+// apart compare the drift as much as the colouring.
+std::map<int, double> pairedRatio;
+void BM_RefreshBesidePeer(benchmark::State& state) {
+  scratch();
+  const int which = static_cast<int>(state.range(0));
+  const QByteArray utf8 = page(which).toUtf8();
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double ours = refreshPassSeconds(page(which));
+    const double peer = peerPassSeconds(utf8);
+    ratios.push_back(ours / peer);
+    state.SetIterationTime(ours);
+  }
+  pairedRatio[which] = medianOf(ratios);
+  state.counters["ratio_median"] = pairedRatio[which];
+  state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+}
+BENCHMARK(BM_RefreshBesidePeer)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 #endif
 
 // The pass on pages of 1, 10 and 50 MB: the time per character should not
@@ -300,7 +332,9 @@ BENCHMARK(BM_SavePage)->Unit(benchmark::kMillisecond)->Iterations(3);
 void reportAims() {
   for (int which = 0; which < 2; ++which) {
     const std::string name = pageName(which);
-    if (refreshSeconds.count(which) && peerSeconds.count(which))
+    if (pairedRatio.count(which))
+      ReportAtMost("refresh / peer HTML lexer, pass by pass, " + name, pairedRatio[which], 0.25, "x");
+    else if (refreshSeconds.count(which) && peerSeconds.count(which))
       ReportAtMost("refresh / peer HTML lexer, " + name, refreshSeconds[which] / peerSeconds[which], 0.25, "x");
     auto with = openSeconds.find({which, true});
     auto without = openSeconds.find({which, false});

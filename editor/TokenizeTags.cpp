@@ -6,12 +6,12 @@
 #include <cstring>
 #include <mutex>
 #include <type_traits>
-#include <sys/mman.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "platform/BigPages.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
 
@@ -65,16 +65,6 @@ qsizetype findBreak(const char* p, qsizetype from, qsizetype n) {
 
 // The token file grows through a raw pointer: a token is a few short copies,
 // and the bookkeeping of a container append per copy cost more than the copies.
-// Asks for big pages under a fresh buffer: a 10 MB page then faults in a
-// handful of pages instead of thousands.  Only a hint; where it is not
-// taken nothing changes.
-void preferBigPages(QByteArray& buffer) {
-  constexpr quintptr kBigPage = 2 * 1024 * 1024;
-  const auto begin = (reinterpret_cast<quintptr>(buffer.data()) + kBigPage - 1) & ~(kBigPage - 1);
-  const auto end = (reinterpret_cast<quintptr>(buffer.data()) + quintptr(buffer.capacity())) & ~(kBigPage - 1);
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
 // With `Join`, the source's lines are joined as JoinInputLines joins them
 // while they are copied: every CR, LF or CR LF is written as CR LF.  A break
 // never spans two copies, since the characters that cut copies apart ("<",
@@ -87,7 +77,7 @@ class TokenWriter {
     const bool fresh = out_.capacity() < expected;
     out_.resize(expected);
     if constexpr (std::is_same_v<S, QByteArray>)
-      if (fresh) preferBigPages(out_);
+      if (fresh) platform::preferBigPages(out_);
     data_ = reinterpret_cast<C*>(out_.data());
   }
   void reserve(qsizetype more) {
@@ -382,7 +372,7 @@ TokenizeResult TokenizeTags(const QString& inputPath) {
   const qsizetype expected = std::min<qint64>(info.size(), kMaxTokenizeInputBytes) + 1;
   const bool fresh = bytes.capacity() < expected;
   bytes.resize(expected);
-  if (fresh) preferBigPages(bytes);
+  if (fresh) platform::preferBigPages(bytes);
   for (;;) {
     if (filled == bytes.size()) {
       if (bytes.size() > kMaxTokenizeInputBytes)

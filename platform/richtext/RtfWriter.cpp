@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/BigPages.h"
+
 namespace richtext {
 
 namespace {
@@ -17,11 +19,13 @@ class Out {
  public:
   explicit Out(qsizetype expected) {
     bytes_.resize(std::max<qsizetype>(expected, 256));
+    platform::preferBigPages(bytes_);
     data_ = bytes_.data();
   }
   void room(qsizetype more) {
     if (length_ + more <= bytes_.size()) return;
     bytes_.resize(std::max(bytes_.size() * 2, length_ + more));
+    platform::preferBigPages(bytes_);
     data_ = bytes_.data();
   }
   void put(char c) {
