@@ -753,9 +753,9 @@ std::optional<RtfReadResult> readRtfInPieces(const QByteArray& bytes, const Char
 }
 
 RtfReadResult readRtf(const QByteArray& bytes, const CharFormat& defaultFormat) {
-  // A piece of two of the writer's stretches at least, on at most four threads.
+  // A piece of two of the writer's stretches at least, on at most eight threads.
   const int pieces = static_cast<int>(std::min<qsizetype>(
-      {4, std::max(1u, std::thread::hardware_concurrency()), bytes.size() / (2 * kRtfPieceBytes)}));
+      {8, std::max(1u, std::thread::hardware_concurrency()), bytes.size() / (2 * kRtfPieceBytes)}));
   if (pieces > 1)
     if (std::optional<RtfReadResult> read = readRtfInPieces(bytes, defaultFormat, pieces)) return *read;
   return Reader(bytes, defaultFormat).run();
