@@ -105,6 +105,7 @@ int RichTextBox::wrapWidth() const {
 }
 
 LaidOutLine* RichTextBox::lineFor(int line) {
+  model_->flushFormatEdits();
   if (pendingFrom_ >= 0) showPendingFormats();
   auto found = layouts_.constFind(line);
   int oldHeight = -1;
@@ -364,6 +365,7 @@ void RichTextBox::resizeEvent(QResizeEvent* event) {
 }
 
 void RichTextBox::paintEvent(QPaintEvent* event) {
+  model_->flushFormatEdits();
   showPendingFormats();
   QPainter p(viewport());
   const QRect area = event->rect();

@@ -184,6 +184,7 @@ Slice RichTextModel::sliceOf(const QString& text, int charFormat, int paraFormat
 }
 
 void RichTextModel::replaceAll(RichContent content, PreparedText* prepared) {
+  flushFormatEdits();
   // Formats from outside get our numbers, each looked up once.
   std::vector<int> charIds(content.formats.size(), -1);
   std::vector<int> paraIds(content.paraFormats.size(), -1);
@@ -294,6 +295,7 @@ void RichTextModel::select(int start, int count) { setSelection(start, count); }
 // --- editing -----------------------------------------------------------------------
 
 void RichTextModel::applyRecord(const EditRecord& r, bool forward) {
+  flushFormatEdits();
   const Slice& from = forward ? r.removed : r.inserted;
   const Slice& to = forward ? r.inserted : r.removed;
   if (r.formatOnly) {
@@ -351,6 +353,7 @@ void RichTextModel::finishAction() {
 }
 
 void RichTextModel::replaceRange(int start, int count, const QString& rawText, int charFormat, bool typing) {
+  flushFormatEdits();
   QString text = platform::toCrLf(rawText);
   start = std::clamp(start, 0, length());
   count = std::clamp(count, 0, length() - start);
@@ -473,8 +476,21 @@ void RichTextModel::formatRange(int start, int count, const FormatChange& change
     record(std::move(r), false);
     if (own) finishAction();
   }
-  emit edited(start, count, count, false);
+  if (bulkDepth_ > 0) {
+    // A bulk pass colours hundreds of thousands of ranges: the views hear
+    // of them together, when the pass ends or something is to be drawn.
+    bulkFormatFrom_ = bulkFormatFrom_ < 0 ? start : std::min(bulkFormatFrom_, start);
+    bulkFormatTo_ = std::max(bulkFormatTo_, start + count);
+  } else {
+    emit edited(start, count, count, false);
+  }
   notify(false);
+}
+
+void RichTextModel::emitFormatEdits() {
+  const int from = bulkFormatFrom_, to = bulkFormatTo_;
+  bulkFormatFrom_ = bulkFormatTo_ = -1;
+  emit edited(from, to - from, to - from, false);
 }
 
 void RichTextModel::recordBulkFormat(const EditRecord& r) {
@@ -731,6 +747,7 @@ void RichTextModel::endBulk() {
   if (bulkUndoOpen_ && !undo_.empty()) settleKeptRuns(undo_.back().edits.back());
   if (!journal_.empty() && journal_.back().record.formatOnly) settleKeptRuns(journal_.back().record);
   bulkUndoOpen_ = false;
+  flushFormatEdits();
   if (!bulkPending_) return;
   bool text = bulkTextChanged_;
   bulkPending_ = bulkTextChanged_ = false;

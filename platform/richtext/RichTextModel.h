@@ -161,6 +161,11 @@ class RichTextModel : public QObject {
   // Inside a bulk pass: views may gather what the pass changes and show it
   // when `changed` comes at its end.
   bool inBulk() const { return bulkDepth_ > 0; }
+  // The formats a bulk pass changed are told of together, as one `edited`,
+  // when it ends or this is called (a view about to draw calls it).
+  void flushFormatEdits() {
+    if (bulkFormatFrom_ >= 0) emitFormatEdits();
+  }
   class BulkGuard {
    public:
     explicit BulkGuard(RichTextModel& model) : model_(model) { model_.beginBulk(); }
@@ -239,6 +244,10 @@ class RichTextModel : public QObject {
   int bulkDepth_ = 0;
   bool bulkPending_ = false;
   bool bulkTextChanged_ = false;
+  // The stretch a bulk pass has coloured and not yet told of; -1: none.
+  int bulkFormatFrom_ = -1;
+  int bulkFormatTo_ = -1;
+  void emitFormatEdits();
 
   quint64 revision_ = 1;
   mutable quint64 textRevision_ = 0;
