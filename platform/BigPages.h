@@ -3,9 +3,14 @@
 // faults in a handful of pages instead of thousands.  Only a hint; where it
 // is not taken nothing changes.
 #include <QByteArray>
+#include <QString>
 
 namespace platform {
 
-void preferBigPages(QByteArray& buffer);
+void preferBigPages(void* data, qsizetype bytes);
+inline void preferBigPages(QByteArray& buffer) { preferBigPages(buffer.data(), buffer.capacity()); }
+inline void preferBigPages(QString& buffer) {
+  preferBigPages(buffer.data(), buffer.capacity() * qsizetype(sizeof(QChar)));
+}
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #endif
 #include <vector>
 
+#include "platform/BigPages.h"
 #include "platform/TextFile.h"
 #include "platform/richtext/RtfControlWords.h"
 
@@ -529,6 +530,7 @@ class Reader {
     if (length_ + more <= capacity_) return true;
     if (!ownsText_ || limited_) return false;
     text_.resize(std::max(text_.size() * 2, length_ + more));
+    platform::preferBigPages(text_);
     out_ = reinterpret_cast<char16_t*>(text_.data());
     capacity_ = text_.size();
     return true;
