@@ -227,34 +227,52 @@ BENCHMARK(BM_RefreshBySize)->ArgName("MB")->Arg(1)->Arg(10)->Arg(50)->UseManualT
 // Opening as the user waits for it: the file read into a new window, shown
 // and painted, and without a colour cache the refresh that follows.
 std::map<std::pair<int, bool>, double> openSeconds;
+// Writes the page's colour cache as a save does.
+void writeColourCache(const QString& file) {
+  BenchApp app;
+  OpenCodeDocument(app, file);
+  auto* w = static_cast<editDlg*>(app.activeDocument());
+  w->RefreshDocument(QStringLiteral("doit"));
+  SaveCodeDocument(app, file);
+}
+
+// Opens the page as the user does, until it shows coloured: with its colour
+// cache, or without one and refreshed. The seconds until then, the open's
+// own and the showing's.
+struct OpenTimes {
+  double total = 0, read = 0, show = 0;
+  bool coloured = false;
+};
+OpenTimes openUntilColoured(const QString& file, bool withCache) {
+  OpenTimes t;
+  auto app = std::make_unique<BenchApp>();
+  const auto t0 = Clock::now();
+  if (!OpenCodeDocument(*app, file)) return t;
+  t.read = secondsSince(t0);
+  auto* w = static_cast<editDlg*>(app->activeDocument());
+  const auto t1 = Clock::now();
+  showWindow(*w);
+  t.show = secondsSince(t1);
+  if (!withCache) refresh(*w, QString());
+  t.total = secondsSince(t0);
+  t.coloured = w->editBox()->model().formatAt(1).color == 255;
+  return t;
+}
+
 void openPage(benchmark::State& state, bool withCache) {
   Scratch& s = scratch();
   const int which = static_cast<int>(state.range(0));
   const QString& file = s.files[which];
-  const QString cache = ColourCachePath(file);
-  if (withCache) {
-    BenchApp app;
-    OpenCodeDocument(app, file);
-    auto* w = static_cast<editDlg*>(app.activeDocument());
-    w->RefreshDocument(QStringLiteral("doit"));
-    SaveCodeDocument(app, file);
-  } else {
-    QFile::remove(cache);
-  }
+  if (withCache) writeColourCache(file);
+  else QFile::remove(ColourCachePath(file));
   std::vector<double> seconds, reads, shows;
   for (auto _ : state) {
-    auto app = std::make_unique<BenchApp>();
-    const auto t0 = Clock::now();
-    if (!OpenCodeDocument(*app, file)) state.SkipWithError("open failed");
-    reads.push_back(secondsSince(t0));
-    auto* w = static_cast<editDlg*>(app->activeDocument());
-    const auto t1 = Clock::now();
-    showWindow(*w);
-    shows.push_back(secondsSince(t1));
-    if (!withCache) refresh(*w, QString());
-    seconds.push_back(secondsSince(t0));
+    const OpenTimes t = openUntilColoured(file, withCache);
+    if (!t.coloured) state.SkipWithError("the page is not coloured");
+    seconds.push_back(t.total);
+    reads.push_back(t.read);
+    shows.push_back(t.show);
     state.SetIterationTime(seconds.back());
-    if (w->editBox()->model().formatAt(1).color != 255) state.SkipWithError("the page is not coloured");
   }
   openSeconds[{which, withCache}] = medianOf(seconds);
   state.counters["open_ms"] = medianOf(reads) * 1000;
@@ -264,6 +282,35 @@ void BM_OpenWithCache(benchmark::State& state) { openPage(state, true); }
 void BM_OpenWithoutCacheThenRefresh(benchmark::State& state) { openPage(state, false); }
 BENCHMARK(BM_OpenWithCache)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenWithoutCacheThenRefresh)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The two opens in turns, and their ratio open by open, as the refresh is
+// set beside the peer lexer.
+std::map<int, double> pairedOpenRatio;
+void BM_OpenWithCacheBesideWithout(benchmark::State& state) {
+  Scratch& s = scratch();
+  const int which = static_cast<int>(state.range(0));
+  const QString& file = s.files[which];
+  const QString cache = ColourCachePath(file), kept = cache + QStringLiteral(".kept");
+  writeColourCache(file);
+  QFile::remove(kept);
+  QFile::copy(cache, kept);
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    QFile::remove(cache);
+    QFile::copy(kept, cache);
+    const OpenTimes with = openUntilColoured(file, true);
+    QFile::remove(cache);
+    const OpenTimes without = openUntilColoured(file, false);
+    if (!with.coloured || !without.coloured) state.SkipWithError("the page is not coloured");
+    ratios.push_back(without.total / with.total);
+    state.SetIterationTime(with.total);
+  }
+  QFile::remove(kept);
+  pairedOpenRatio[which] = medianOf(ratios);
+  state.counters["ratio_median"] = pairedOpenRatio[which];
+  state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+}
+BENCHMARK(BM_OpenWithCacheBesideWithout)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // The first keys typed after the refresh of a freshly opened page.
 std::map<int, double> firstKeyWorst, secondKeyWorst;
@@ -338,7 +385,10 @@ void reportAims() {
       ReportAtMost("refresh / peer HTML lexer, " + name, refreshSeconds[which] / peerSeconds[which], 0.25, "x");
     auto with = openSeconds.find({which, true});
     auto without = openSeconds.find({which, false});
-    if (with != openSeconds.end() && without != openSeconds.end())
+    if (pairedOpenRatio.count(which))
+      ReportAtLeast("open+refresh without cache / open with cache, open by open, " + name, pairedOpenRatio[which], 2,
+                    "x");
+    else if (with != openSeconds.end() && without != openSeconds.end())
       ReportAtLeast("open+refresh without cache / open with cache, " + name, without->second / with->second, 2,
                     "x");
     if (firstKeyWorst.count(which)) {
