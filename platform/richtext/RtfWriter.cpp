@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/BigPages.h"
 
 namespace richtext {
@@ -64,6 +68,22 @@ class Out {
     char* d = data_ + length_;
     const char16_t* s = reinterpret_cast<const char16_t*>(p);
     qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time while none of them needs escaping. The
+    // compares are signed: from U+8000 on a character counts as below
+    // the space.
+    const __m128i space = _mm_set1_epi16(0x20), tilde = _mm_set1_epi16(0x7e);
+    const __m128i backslash = _mm_set1_epi16('\\'), open = _mm_set1_epi16('{'), close = _mm_set1_epi16('}');
+    const __m128i semicolon = _mm_set1_epi16(stopAtSemicolon ? ';' : 0);
+    for (; i + 8 <= n; i += 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      __m128i stop = _mm_or_si128(_mm_cmplt_epi16(v, space), _mm_cmpgt_epi16(v, tilde));
+      stop = _mm_or_si128(stop, _mm_or_si128(_mm_cmpeq_epi16(v, backslash), _mm_cmpeq_epi16(v, open)));
+      stop = _mm_or_si128(stop, _mm_or_si128(_mm_cmpeq_epi16(v, close), _mm_cmpeq_epi16(v, semicolon)));
+      if (_mm_movemask_epi8(stop)) break;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(v, v));
+    }
+#endif
     for (; i < n; ++i) {
       const char16_t c = s[i];
       if (c < 0x20 || c >= 0x7f || c == u'\\' || c == u'{' || c == u'}' || (stopAtSemicolon && c == u';')) break;

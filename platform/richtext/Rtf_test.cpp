@@ -228,6 +228,32 @@ TEST(RtfWriter, OutputDependsOnTheContentAlone) {
             "\\{\\\\\\}\\tab \\u233?\\u8364?\\par\r\n}");
 }
 
+TEST(RtfWriter, PlainTextEndsWhereverACharacterToEscapeFalls) {
+  // Plain text is written in blocks; whatever must be escaped is escaped at
+  // any place in a block, in text and in a font's name.
+  const char16_t* specials[] = {u"\\", u"{", u"}", u";", u"\t", u"\u00e9", u"\u007f", u"\u001f", u"\u8000", u"\uffff"};
+  for (const char16_t* special : specials) {
+    for (int at = 0; at < 24; ++at) {
+      const QString text = QString(at, u'a') + QString::fromUtf16(special) + QString(24 - at, u'b');
+      RichContent content;
+      content.text = text;
+      CharFormat format;
+      format.fontName = text;
+      content.formats = {format};
+      content.chars = {{static_cast<int>(text.size()), 0}};
+      content.paraFormats = {ParaFormat()};
+      content.paras = {{static_cast<int>(text.size()), 0}};
+      const QByteArray rtf = writeRtf(content);
+      for (char c : rtf) ASSERT_TRUE(c >= 0x20 || c == '\r' || c == '\n') << rtf.constData();
+      RtfReadResult r = readRtf(rtf);
+      ASSERT_TRUE(r.content) << rtf.constData();
+      EXPECT_EQ(r.content->text, text) << rtf.constData();
+      EXPECT_EQ(r.content->formats.at(static_cast<size_t>(r.content->chars.at(0).value)).fontName, text)
+          << rtf.constData();
+    }
+  }
+}
+
 TEST(RtfWriter, RoundTripsGeneratedDocumentsExactly) {
   std::mt19937 rng(42);
   const QString pieces[] = {"<P>", "text ", "\r\n", "{", "}", "\\", "\t", "\u00e9", "\u4f60", "&amp;", "-5", "1", " ", "\U0001F600"};
