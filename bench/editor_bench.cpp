@@ -119,6 +119,8 @@ double keystrokeMicros(richtext::RichTextBox& box, bool back) {
 }
 
 std::map<int, double> refreshSeconds, peerSeconds;
+// Our refresh ÷ the peer lexer's, the median of pass-by-pass ratios.
+std::map<int, double> pairedRatio;
 
 // One refresh pass over `text` in a shown window, as the user waits for it.
 double refreshPassSeconds(const QString& text) {
@@ -172,7 +174,6 @@ BENCHMARK(BM_PeerHtmlLexer)->ArgName("page")->Arg(0)->Arg(1)->UseManualTime()->U
 // The two in turns, ours then the peer's, and the ratio pass by pass: a
 // shared machine's speed drifts over seconds, and passes measured far
 // apart compare the drift as much as the colouring.
-std::map<int, double> pairedRatio;
 void BM_RefreshBesidePeer(benchmark::State& state) {
   scratch();
   const int which = static_cast<int>(state.range(0));
@@ -224,9 +225,6 @@ void BM_RefreshBySize(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshBySize)->ArgName("MB")->Arg(1)->Arg(10)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Opening as the user waits for it: the file read into a new window, shown
-// and painted, and without a colour cache the refresh that follows.
-std::map<std::pair<int, bool>, double> openSeconds;
 // Writes the page's colour cache as a save does.
 void writeColourCache(const QString& file) {
   BenchApp app;
@@ -236,9 +234,9 @@ void writeColourCache(const QString& file) {
   SaveCodeDocument(app, file);
 }
 
-// Opens the page as the user does, until it shows coloured: with its colour
-// cache, or without one and refreshed. The seconds until then, the open's
-// own and the showing's.
+// Opening as the user waits for it: the file read into a new window, shown
+// and painted, and without a colour cache the refresh that follows. The
+// seconds until the page shows coloured, the open's own and the showing's.
 struct OpenTimes {
   double total = 0, read = 0, show = 0;
   bool coloured = false;
@@ -274,7 +272,6 @@ void openPage(benchmark::State& state, bool withCache) {
     shows.push_back(t.show);
     state.SetIterationTime(seconds.back());
   }
-  openSeconds[{which, withCache}] = medianOf(seconds);
   state.counters["open_ms"] = medianOf(reads) * 1000;
   state.counters["show_ms"] = medianOf(shows) * 1000;
 }
@@ -381,15 +378,8 @@ void reportAims() {
     const std::string name = pageName(which);
     if (pairedRatio.count(which))
       ReportAtMost("refresh / peer HTML lexer, pass by pass, " + name, pairedRatio[which], 0.25, "x");
-    else if (refreshSeconds.count(which) && peerSeconds.count(which))
-      ReportAtMost("refresh / peer HTML lexer, " + name, refreshSeconds[which] / peerSeconds[which], 0.25, "x");
-    auto with = openSeconds.find({which, true});
-    auto without = openSeconds.find({which, false});
     if (pairedOpenRatio.count(which))
       ReportAtLeast("open+refresh without cache / open with cache, open by open, " + name, pairedOpenRatio[which], 2,
-                    "x");
-    else if (with != openSeconds.end() && without != openSeconds.end())
-      ReportAtLeast("open+refresh without cache / open with cache, " + name, without->second / with->second, 2,
                     "x");
     if (firstKeyWorst.count(which)) {
       ReportAtMost("first key after a refresh, worst, " + name, firstKeyWorst[which], 5, "ms");

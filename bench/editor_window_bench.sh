@@ -37,9 +37,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$root/site"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/../app/e2e_display.sh"
+e2e_user_folders "$root"
+mkdir -p "$root/site"
 export TESSARIN_DATA_DIR="$data" QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
 unset SESSION_MANAGER
 

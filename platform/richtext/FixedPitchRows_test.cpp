@@ -46,6 +46,20 @@ std::vector<LineRow> ownRows(const QString& text, const FixedPitchFont& font, qr
   return rows;
 }
 
+// Text drawn at random from the characters of a pool: words, all of
+// printable ASCII, HTML with numbers and separators, digits and punctuation.
+const std::vector<QString> kPools = {
+    "abcdefgh    ",
+    " !\"#$%&'()*+,-./0123456789:;<=>?@AZaz[\\]^_`{|}~",
+    "<a href=\"x/y-1.htm\">p, q; (r) [s] {t} 1.5 2,000 -3 $4 5% a|b a/b ",
+    "0123456789 .,:;/-|+$%()ab",
+};
+QString randomText(std::mt19937& rng, const QString& pool, int length) {
+  QString text;
+  for (int i = 0; i < length; ++i) text += pool[static_cast<qsizetype>(rng() % pool.size())];
+  return text;
+}
+
 std::string describe(const std::vector<LineRow>& rows) {
   std::string s;
   for (const LineRow& r : rows) s += "[" + std::to_string(r.start) + "+" + std::to_string(r.length) + "]";
@@ -73,21 +87,12 @@ TEST(FixedPitchRows, OnlyFontsOfOneWidthAreTaken) {
 // several sizes and widths, down to rows narrower than one character.
 TEST(FixedPitchRows, WrapsAsQtsOwnLayout) {
   std::mt19937 rng(11);
-  const std::vector<QString> pools = {
-      "abcdefgh    ",
-      " !\"#$%&'()*+,-./0123456789:;<=>?@AZaz[\\]^_`{|}~",
-      "<a href=\"x/y-1.htm\">p, q; (r) [s] {t} 1.5 2,000 -3 $4 5% a|b a/b ",
-      "0123456789 .,:;/-|+$%()",
-  };
   for (double points : {8.0, 10.0, 13.5}) {
     const QFont font = fixedFont("Courier New", points);
     const auto f = FixedPitchFont::probe(font);
     ASSERT_TRUE(f);
     for (int t = 0; t < 4000; ++t) {
-      const QString& pool = pools[t % pools.size()];
-      QString text;
-      const int length = static_cast<int>(rng() % 120);
-      for (int i = 0; i < length; ++i) text += pool[static_cast<qsizetype>(rng() % pool.size())];
+      const QString text = randomText(rng, kPools[t % kPools.size()], static_cast<int>(rng() % 120));
       const qreal width = f->advance() * (0.5 + rng() % 40) + (rng() % 3) * 0.3;
       const auto want = qtRows(text, font, width);
       const auto got = ownRows(text, *f, width);
@@ -116,19 +121,10 @@ TEST(FixedPitchRows, WrapsAGeneratedPageAsQt) {
 // numbers and punctuation included.
 TEST(FixedPitchRows, BreaksReadAroundAnEditAreThoseOfTheWholeText) {
   std::mt19937 rng(5);
-  const std::vector<QString> pools = {
-      "<a href=\"x/y-1.htm\">p, q; (r) [s] {t} 1.5 2,000 -3 $4 5% a|b a/b ",
-      " !\"#$%&'()*+,-./0123456789:;<=>?@AZaz[\\]^_`{|}~",
-      "0123456789 .,:;/-|+$%()ab",
-  };
   int readAgain = 0;
   for (int t = 0; t < 300; ++t) {
-    const QString& pool = pools[t % pools.size()];
-    auto piece = [&](int length) {
-      QString text;
-      for (int i = 0; i < length; ++i) text += pool[static_cast<qsizetype>(rng() % pool.size())];
-      return text;
-    };
+    const QString& pool = kPools[t % kPools.size()];
+    auto piece = [&](int length) { return randomText(rng, pool, length); };
     QString text = piece(200 + static_cast<int>(rng() % 1500));
     std::vector<quint8> breaks;
     rowBreaks(text, breaks);

@@ -63,7 +63,6 @@ RichTextBox::RichTextBox(QWidget* parent)
     if (events_) events_->SelChange();
   });
   connect(model_, &RichTextModel::changed, this, [this](bool textChanged) {
-    showPendingFormats();
     if (events_) events_->Change(textChanged);
   });
   updateScrollBars();
@@ -105,8 +104,8 @@ int RichTextBox::wrapWidth() const {
 }
 
 LaidOutLine* RichTextBox::lineFor(int line) {
+  // What a bulk pass has coloured so far is drawn as it stands now.
   model_->flushFormatEdits();
-  if (pendingFrom_ >= 0) showPendingFormats();
   auto found = layouts_.constFind(line);
   int oldHeight = -1;
   const LaidOutLine* before = nullptr;
@@ -164,20 +163,6 @@ void RichTextBox::shiftLayouts(int first, int lastChanged, int delta) {
 
 void RichTextBox::onEdited(int position, int removed, int inserted, bool textChanged) {
   (void)removed;
-  if (!textChanged && model_->inBulk()) {
-    // A bulk pass colours thousands of ranges one after another; what they
-    // cover is gathered and shown once, when the pass ends or something is
-    // drawn.
-    if (pendingFrom_ < 0) {
-      pendingFrom_ = position;
-      pendingTo_ = position + inserted;
-    } else {
-      pendingFrom_ = std::min(pendingFrom_, position);
-      pendingTo_ = std::max(pendingTo_, position + inserted);
-    }
-    return;
-  }
-  showPendingFormats();
   const int count = model_->LineCount();
   const int first = model_->GetLineFromChar(position);
   const int last = model_->GetLineFromChar(position + inserted);
@@ -287,15 +272,6 @@ void RichTextBox::formatsChanged(int first, int last, int from, int to) {
   updateLineRange(first, last);
 }
 
-void RichTextBox::showPendingFormats() {
-  if (pendingFrom_ < 0) return;
-  const int length = model_->length();
-  const int from = std::clamp(pendingFrom_, 0, length);
-  const int to = std::clamp(pendingTo_, from, length);
-  pendingFrom_ = pendingTo_ = -1;
-  formatsChanged(model_->GetLineFromChar(from), model_->GetLineFromChar(to), from, to);
-}
-
 void RichTextBox::updateLines(int from, int to) {
   const int count = model_->LineCount();
   from = std::clamp(from, 0, model_->length());
@@ -366,7 +342,6 @@ void RichTextBox::resizeEvent(QResizeEvent* event) {
 
 void RichTextBox::paintEvent(QPaintEvent* event) {
   model_->flushFormatEdits();
-  showPendingFormats();
   QPainter p(viewport());
   const QRect area = event->rect();
   const RichTextModel& m = *model_;
@@ -425,8 +400,7 @@ namespace {
 std::optional<QGlyphRun> glyphsByCharacter(const QTextLayout& layout, const QTextLine& row) {
   const int rowStart = row.textStart(), rowLength = row.textLength();
   const QStringView text = QStringView(layout.text()).mid(rowStart, rowLength);
-  for (QChar c : text)
-    if (c.unicode() < 0x20 || c.unicode() > 0x7E) return std::nullopt;
+  if (!plainAscii(text)) return std::nullopt;
   const QList<QGlyphRun> runs = row.glyphRuns(rowStart, rowLength);
   if (runs.size() != 1) return std::nullopt;
   const QGlyphRun& run = runs.front();

@@ -174,8 +174,6 @@ class RichTextBox : public QAbstractScrollArea {
   void markLines(int first, int last, const std::function<void(LaidOutLine&)>& mark);
   void updateLineRange(int first, int last);
   QRect rowsRect(int line, int from, int to);
-  // Shows what a bulk pass has coloured so far.
-  void showPendingFormats();
   void updateScrollBars();
   bool defaultKeyDown(int keyCode, int shift);
   void insertTyped(int keyAscii, const QString& typedText);
@@ -226,9 +224,6 @@ class RichTextBox : public QAbstractScrollArea {
   int cachedLineCount_ = 1;
   int shownSelStart_ = 0;
   int shownSelEnd_ = 0;
-  // The range a bulk pass has coloured and the view not yet shown; -1: none.
-  int pendingFrom_ = -1;
-  int pendingTo_ = -1;
 };
 
 }  // namespace richtext

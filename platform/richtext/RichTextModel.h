@@ -158,9 +158,6 @@ class RichTextModel : public QObject {
   // Change notification.
   void beginBulk();
   void endBulk();
-  // Inside a bulk pass: views may gather what the pass changes and show it
-  // when `changed` comes at its end.
-  bool inBulk() const { return bulkDepth_ > 0; }
   // The formats a bulk pass changed are told of together, as one `edited`,
   // when it ends or this is called (a view about to draw calls it).
   void flushFormatEdits() {
