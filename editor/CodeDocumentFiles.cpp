@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <future>
+#include <vector>
 
 #include "OCX/Toolbar3d/Toolbar3d.h"
 #include "editor/RefreshPass.h"
@@ -59,6 +61,27 @@ QStringView nextNonEmptyLine(QStringView text, qsizetype& pos) {
     if (!line.isEmpty()) return line;
   }
   return {};
+}
+
+}  // namespace
+
+namespace {
+
+// a == b, a big text compared in pieces side by side: opening a 10 MB page
+// with its colour cache waits for this comparison of 20 MB.
+bool sameText(QStringView a, QStringView b) {
+  constexpr qsizetype kPiece = qsizetype(1) << 21;
+  if (a.size() != b.size()) return false;
+  if (a.size() < 2 * kPiece) return a == b;
+  const qsizetype pieces = std::min<qsizetype>(4, a.size() / kPiece), step = a.size() / pieces;
+  std::vector<std::future<bool>> rest;
+  for (qsizetype k = 1; k < pieces; ++k) {
+    const qsizetype from = k * step, to = k + 1 == pieces ? a.size() : from + step;
+    rest.push_back(std::async(std::launch::async, [=] { return a.sliced(from, to - from) == b.sliced(from, to - from); }));
+  }
+  bool same = a.first(step) == b.first(step);
+  for (auto& piece : rest) same = piece.get() && same;
+  return same;
 }
 
 }  // namespace
@@ -165,7 +188,7 @@ ReadPage readPage(const QString& path, const QString& cache, bool useCache, bool
   PageText page = text.get();
   read.file = std::move(page.file);
   if (!read.file) return read;
-  const bool same = cached && cached->text == read.file->text;
+  const bool same = cached && sameText(cached->text, read.file->text);
   if (cached && (same || SameNonEmptyLines(cached->text, read.file->text))) read.cache = std::move(cached);
   // A cache whose empty lines differ brings its own text.
   if (read.cache && !same) read.prepared = richtext::PreparedText(read.cache->text);

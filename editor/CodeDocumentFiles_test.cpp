@@ -13,6 +13,7 @@
 #include "frame/shared/Settings.h"
 #include "platform/Registry.h"
 #include "platform/TextFile.h"
+#include "tests/support/GeneratedPage.h"
 #include "tests/support/FreshFolders.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedUi.h"
@@ -137,6 +138,28 @@ TEST_F(Files, SaveWritesTheColourCacheAndAnOpenReusesItWhileTheTextMatches) {
   ASSERT_TRUE(OpenCodeDocument(app, path("c.htm")));
   EXPECT_FALSE(QFile::exists(cache));
   EXPECT_EQ(colourRuns(app.activeEditor()->editBox()->model()), QStringLiteral("K[<B>y</B>\\r\\n]"));
+}
+
+// A big page's text is checked against its cache in pieces side by side: a
+// difference in any piece, the last included, drops the cache.
+TEST_F(Files, ABigPageDropsItsCacheForADifferenceInAnyPieceOfItsText) {
+  const QByteArray page = GeneratedHtmlPage(5 * 1024 * 1024).toUtf8();
+  for (const double where : {0.1, 0.6, 0.999}) {
+    SCOPED_TRACE(where);
+    writeBytes(path("big.htm"), page);
+    ASSERT_TRUE(OpenCodeDocument(app, path("big.htm")));
+    app.activeEditor()->RefreshDocument(QStringLiteral("doit"));
+    ASSERT_TRUE(SaveCodeDocument(app, path("big.htm")));
+    ASSERT_TRUE(QFile::exists(path("big.hts")));
+    QByteArray changed = page;
+    qsizetype at = static_cast<qsizetype>(where * static_cast<double>(page.size()));
+    while (changed[at] == '\r' || changed[at] == '\n' || changed[at] == 'Q') --at;
+    changed[at] = 'Q';
+    writeBytes(path("big.htm"), changed);
+    ASSERT_TRUE(OpenCodeDocument(app, path("big.htm")));
+    EXPECT_FALSE(QFile::exists(path("big.hts")));
+    EXPECT_EQ(app.activeEditor()->editBox()->model().charAt(static_cast<int>(at)), u'Q');
+  }
 }
 
 TEST(SameNonEmptyLines, IgnoresEmptyLinesAndLineBreakStyleOnly) {

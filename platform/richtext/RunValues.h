@@ -50,9 +50,8 @@ class RunValues {
       wideValues_.insertFromArray(position, values, count);
       return;
     }
-    // Room first, then the values written into it one by one.
-    narrowValues_.insertValue(position, count, 0);
-    for (int i = 0; i < count; ++i) narrowValues_.setValueAt(position + i, static_cast<std::uint16_t>(values[i]));
+    std::uint16_t* out = narrowValues_.insertForWriting(position, count);
+    for (int i = 0; i < count; ++i) out[i] = static_cast<std::uint16_t>(values[i]);
   }
 
   void deleteRange(int position, int count) {

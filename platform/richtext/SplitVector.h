@@ -79,10 +79,12 @@ class SplitVector {
   // Room for `count` elements at the end, counted in at once; the caller
   // writes them (in pieces, from several threads if it likes) before anything
   // reads them.
-  T* appendForWriting(int count) {
-    if (count <= 0) return body_ + length_;
+  T* appendForWriting(int count) { return insertForWriting(length_, count); }
+  // The same for `count` elements at `position`.
+  T* insertForWriting(int position, int count) {
+    if (count <= 0) return body_ + position;
     roomFor(count);
-    gapTo(length_);
+    gapTo(position);
     T* at = body_ + part1Length_;
     part1Length_ += count;
     length_ += count;
